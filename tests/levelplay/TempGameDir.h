@@ -1,0 +1,53 @@
+// A fresh game directory (data/ and app/native/) to run a test in; the working
+// directory is restored and the directory removed afterwards.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class TempGameDir {
+public:
+    TempGameDir() {
+        char buffer[4096];
+        previous = getcwd(buffer, sizeof buffer) ? buffer : ".";
+        char pattern[] = "/tmp/zorbix_test_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        root = made ? made : "/tmp";
+        std::string command = "mkdir -p '" + root + "/data' '" + root + "/app/native'";
+        if (std::system(command.c_str()) != 0 || chdir(root.c_str()) != 0)
+            std::abort();
+    }
+    ~TempGameDir() {
+        if (chdir(previous.c_str()) != 0)
+            std::abort();
+        std::string command = "chmod -R u+w '" + root + "' && rm -rf '" + root + "'";
+        if (std::system(command.c_str()) != 0)
+            std::fprintf(stderr, "could not remove %s\n", root.c_str());
+    }
+    TempGameDir(const TempGameDir&) = delete;
+    TempGameDir& operator=(const TempGameDir&) = delete;
+
+    void writeDocument(const std::string& name, const std::string& bytes) {
+        std::ofstream(root + "/data/" + name, std::ios::binary) << bytes;
+    }
+    std::string readDocument(const std::string& name) {
+        std::ifstream in(root + "/data/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool documentExists(const std::string& name) {
+        return access((root + "/data/" + name).c_str(), F_OK) == 0;
+    }
+    void writeResource(const std::string& name, const std::string& bytes) {
+        std::ofstream(root + "/app/native/" + name, std::ios::binary) << bytes;
+    }
+
+    std::string root;
+
+private:
+    std::string previous;
+};
