@@ -143,7 +143,12 @@ static FILE* createDocument(const std::string& name) {
     return f;
 }
 
+static int failedSaves = 0;
+
+int failedDocumentSaves() { return failedSaves; }
+
 bool tellNotSaved(std::string name, int cause) {
+    failedSaves++;
     std::string full = pathToDocument(name);
     fprintf(stderr, "cannot save %s: %s\n", (full.empty() ? name : full).c_str(), strerror(cause));
     fflush(stderr);

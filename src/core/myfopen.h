@@ -36,6 +36,10 @@ bool writeDocumentBytes(std::string name, const std::string& bytes);
 // not saved, and why (an errno): the line of a failed writeDocumentWhole, for
 // a save the caller does not make. Returns false, the result of the save.
 bool tellNotSaved(std::string name, int cause);
+// How many saves of a document have failed (each told by tellNotSaved) since
+// the process started: a caller that must report a lost save compares the
+// count before and after.
+int failedDocumentSaves();
 
 // Reads the named document whole into *out (readFileBytes). *openError is 0
 // when it opened, else the errno of the failed open (EISDIR for a folder).

@@ -20,6 +20,7 @@
 
 #include "platform/Backend.h"
 #include "platform/KeyNames.h"
+#include "platform/escaped.h"
 #include "platform/navigator.h"
 #include "platform/readFileBytes.h"
 #include "platform/screen.h"
@@ -48,35 +49,6 @@ bool parseInt(const std::string& text, long low, long high, long* out) {
         return false;
     *out = value;
     return true;
-}
-
-// Text from the script or the environment made safe for a terminal: a
-// control byte would act on it (a CR hides the start of the message, an ESC
-// starts a command) and a byte over 0x7e may not show, so each byte outside
-// printable ASCII is written as an escape, and a backslash is doubled so that
-// an escape never reads as the file's own text.
-std::string escaped(const std::string& text) {
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c >= 0x20 && c <= 0x7e)
-            out += (char)c;
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\n')
-            out += "\\n";
-        else {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 0xf];
-        }
-    }
-    return out;
 }
 
 // A line in quotes for a message: a long one is cut to its start, and its
