@@ -119,3 +119,40 @@ TEST(Runner, HelpAndWrongCalls) {
         EXPECT_EQ(run.err, c.err) << c.arguments;
     }
 }
+
+// The file's name is shown escaped in the runner's messages and in Lua's
+// (through the chunk name), a plain one as it is; the script's own text is
+// not escaped.
+TEST(Runner, AFileNameIsShownEscaped) {
+    TempGameDir dir;
+    struct Name {
+        std::string file, shown;
+    } names[] = {
+        {"plain.lua", "plain.lua"},
+        {"s\033[2Jc\r\n\tr\\ipt\x01\xc3\xa9.lua", "s\\x1b[2Jc\\r\\n\\tr\\\\ipt\\x01\\xc3\\xa9.lua"},
+    };
+    // Named from the folder the runner starts in (the test's own), so that Lua
+    // shows the chunk name whole.
+    for (const Name& n : names) {
+        const std::string &file = n.file, &shown = n.shown;
+        SCOPED_TRACE(testing::PrintToString(file));
+        ToolRun missing = runRunner(dir, "'" + file + "'");
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_EQ(missing.err, runner + ": cannot read " + shown + ": No such file or directory\n");
+        struct Case {
+            std::string code, message;
+        } cases[] = {
+            {"print('x')\nerror('boom')\n", shown + ":2: boom\n"},
+            {"x = = 1", shown + ":1: unexpected symbol near '='\n"},
+            {std::string("\x1bLua\x51\0\xff\xff", 8), shown + ": precompiled chunks are not accepted\n"},
+        };
+        for (const Case& c : cases) {
+            std::ofstream(file, std::ios::binary) << c.code;
+            ToolRun run = runRunner(dir, "'" + file + "'");
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, c.message);
+        }
+    }
+    std::ofstream("tab.lua") << "error('a\\tb', 0)\n";
+    EXPECT_EQ(runRunner(dir, "tab.lua").err, "a\tb\n");
+}

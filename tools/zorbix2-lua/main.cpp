@@ -8,26 +8,30 @@
 #include <string>
 
 #include "core/myfopen.h"
+#include "platform/escaped.h"
 #include "platform/readFileBytes.h"
 #include "script/LuaRuntime.h"
 
 int main(int argc, char** argv) {
+    // The program's name and the file's reach the messages escaped: they may
+    // hold any byte. Lua's messages name the file by the chunk name.
+    std::string program = escaped(argc > 0 ? argv[0] : "zorbix2-lua");
     // --help asks for the usage; any other option, or no file, is a wrong call.
     bool help = argc >= 2 && std::strcmp(argv[1], "--help") == 0;
     if (argc < 2 || std::strncmp(argv[1], "--", 2) == 0) {
-        std::fprintf(help ? stdout : stderr, "usage: %s FILE [ARGS...]\n", argv[0]);
+        std::fprintf(help ? stdout : stderr, "usage: %s FILE [ARGS...]\n", program.c_str());
         return help ? 0 : 2;
     }
     std::string text, why;
     if (!readFileBytes(argv[1], maxFileBytes, &text, &why)) {
-        std::fprintf(stderr, "%s: cannot read %s: %s\n", argv[0], argv[1], why.c_str());
+        std::fprintf(stderr, "%s: cannot read %s: %s\n", program.c_str(), escaped(argv[1]).c_str(), why.c_str());
         return 1;
     }
 
     initMyStandardStreams();
     lua_State* L = luaL_newstate();
     if (!L) {
-        std::fprintf(stderr, "%s: cannot create a script state\n", argv[0]);
+        std::fprintf(stderr, "%s: cannot create a script state\n", program.c_str());
         return 1;
     }
     luaL_openlibs(L);
@@ -38,7 +42,7 @@ int main(int argc, char** argv) {
     }
     lua_setglobal(L, "arg");
 
-    std::string chunkName = std::string("@") + argv[1];
+    std::string chunkName = "@" + escaped(argv[1]);
     int status = luaL_loadbuffer(L, text.data(), text.size(), chunkName.c_str());
     if (status == 0)
         status = lua_pcall(L, 0, 0, 0);
