@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/escaped.h"
 #include "platform/platform.h"
 
 static screen_context_t screen_ctx = nullptr;
@@ -215,7 +216,7 @@ static void writeLastFrame() {
         return;
     lastFrameWritten = true;
     if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight)) {
-        fprintf(stderr, "cannot write the screenshot %s\n", path.c_str());
+        fprintf(stderr, "cannot write the screenshot %s\n", escaped(path).c_str());
         screenshotOk = false;
     }
 }

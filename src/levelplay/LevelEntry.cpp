@@ -9,6 +9,7 @@
 #include "levelplay/LevelList.h"
 #include "levelplay/Replay.h"
 #include "levelplay/StatePlay.h"
+#include "platform/escaped.h"
 #include "script/LuaScriptList.h"
 
 static const char* tutorialPath = "/data/levels/campaign0/tutorial/tutorial.lua";
@@ -36,7 +37,7 @@ StatePlay* newPlayScreenForLevel(const std::string& level, std::string* error) {
         return nullptr;
     }
     if (!LuaScriptList::getInstance()->fileExist(path)) {
-        *error = "no level script \"" + path + "\" in the store";
+        *error = "no level script \"" + escaped(path) + "\" in the store";
         return nullptr;
     }
     if (list->getLevelInformation(path))
@@ -45,7 +46,7 @@ StatePlay* newPlayScreenForLevel(const std::string& level, std::string* error) {
         return new StatePlay(path, false, true);
     if (list->levelExists(path) || path.compare(0, 13, "/data/levels/") == 0)
         return new StatePlay(path, true, false);
-    *error = "\"" + path + "\" is not a level script";
+    *error = "\"" + escaped(path) + "\" is not a level script";
     return nullptr;
 }
 
@@ -65,19 +66,19 @@ StatePlay* playScreenFromEnvironment(std::string* error) {
     if (replay && *replay) {
         int id = 0;
         if (!isWholeNumber(replay, &id)) {
-            *error = std::string("ZORBIX_REPLAY=") + replay + ": expected a replay id";
+            *error = "ZORBIX_REPLAY=" + escaped(replay) + ": expected a replay id";
             return nullptr;
         }
         const char* web = getenv("ZORBIX_REPLAY_WEB");
         StatePlay* play = newPlaybackScreen(id, web && std::string(web) == "1", error);
         if (!play)
-            *error = std::string("ZORBIX_REPLAY=") + replay + ": " + *error;
+            *error = "ZORBIX_REPLAY=" + escaped(replay) + ": " + *error;
         return play;
     }
     if (level && *level) {
         StatePlay* play = newPlayScreenForLevel(level, error);
         if (!play)
-            *error = std::string("ZORBIX_LEVEL=") + level + ": " + *error;
+            *error = "ZORBIX_LEVEL=" + escaped(level) + ": " + *error;
         return play;
     }
     return nullptr;

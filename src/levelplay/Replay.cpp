@@ -9,6 +9,7 @@
 #include "core/myfopen.h"
 #include "levelplay/LevelList.h"
 #include "levelplay/PlaySettings.h"
+#include "platform/escaped.h"
 
 namespace {
 // The header of a replay file, read from the raw bytes so that the entry
@@ -190,21 +191,25 @@ std::string Replay::whyNotPlayable(std::string name) {
     ParsedFile file;
     parse(reader, &file);
     const ReplayHeader& header = file.header;
+    // The name and the level path in the file may hold any byte.
+    std::string shownName = escaped(name);
     switch (file.status) {
     case ParsedFile::CANNOT_OPEN:
         if (reader.getOpenError() == ENOENT)
-            return name + " does not exist";
-        return name + " cannot be read (" + reader.getReadError() + ")";
-    case ParsedFile::HEADER_MISSING: return name + " is damaged: its header is incomplete";
-    case ParsedFile::COUNT_MISMATCH: return name + " is damaged: its length does not match its step count";
+            return shownName + " does not exist";
+        return shownName + " cannot be read (" + reader.getReadError() + ")";
+    case ParsedFile::HEADER_MISSING: return shownName + " is damaged: its header is incomplete";
+    case ParsedFile::COUNT_MISMATCH: return shownName + " is damaged: its length does not match its step count";
     case ParsedFile::OK: break;
     }
     if (!LevelList::getInstance()->getLevelInformation(header.levelPath)) {
-        std::string shown = header.levelPath.size() > 80 ? header.levelPath.substr(0, 80) + "..." : header.levelPath;
-        return name + " is of \"" + shown + "\", not of an infinity level";
+        // The cut counts the path's own bytes, not its escapes.
+        std::string shown =
+            header.levelPath.size() > 80 ? escaped(header.levelPath.substr(0, 80)) + "..." : escaped(header.levelPath);
+        return shownName + " is of \"" + shown + "\", not of an infinity level";
     }
     if (header.shipModel < 0 || header.shipModel > 8)
-        return name + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
+        return shownName + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
     return "";
 }
 

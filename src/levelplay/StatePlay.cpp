@@ -25,6 +25,7 @@
 #include "levelplay/PlaySettings.h"
 #include "levelplay/Replay.h"
 #include "levelplay/ScriptHandles.h"
+#include "platform/escaped.h"
 #include "script/LuaCommon.h"
 #include "widgets/Button.h"
 #include "widgets/InGameMenu.h"
@@ -96,7 +97,7 @@ StatePlay::StatePlay(int replayId, bool downloaded, std::string name) : replayNa
     // A file that is not a playable replay (damaged, of a level that is not an
     // infinity level, an unknown ship) runs nothing: the first update leaves.
     if (!Replay::isPlayable(Replay::getPath(replayId, downloaded))) {
-        fprintf(stderr, "replay %s is not playable\n", Replay::getPath(replayId, downloaded).c_str());
+        fprintf(stderr, "replay %s is not playable\n", escaped(Replay::getPath(replayId, downloaded)).c_str());
         return;
     }
     init();
@@ -144,7 +145,7 @@ void StatePlay::init() {
     if (!loadScript(luaState, levelPath, false, &error)) {
         // The level runs on only if the chunk defined init; either way the
         // reason must not be lost.
-        fprintf(stderr, "level script %s: %s\n", levelPath.c_str(), error.c_str());
+        fprintf(stderr, "level script %s: %s\n", escaped(levelPath).c_str(), error.c_str());
         fflush(stderr);
     }
     SpacePartition::boundariesAreInit = false;

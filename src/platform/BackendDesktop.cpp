@@ -17,6 +17,7 @@
 
 #include "platform/Backend.h"
 #include "platform/KeyNames.h"
+#include "platform/escaped.h"
 #include "platform/navigator.h"
 #include "platform/screen.h"
 
@@ -32,7 +33,9 @@ public:
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            fprintf(stderr, "cannot open the window (%s); ZORBIX_HEADLESS=1 runs without one\n", SDL_GetError());
+            // SDL's text may hold a name from the environment (SDL_VIDEODRIVER).
+            fprintf(stderr, "cannot open the window (%s); ZORBIX_HEADLESS=1 runs without one\n",
+                    escaped(SDL_GetError()).c_str());
             return false;
         }
         // Keys reach the game here: arrows move the focus and Enter presses.
@@ -57,7 +60,7 @@ public:
     bool openWindow(int w, int h) override {
         window = SDL_CreateWindow("Zorbix 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_SHOWN);
         if (!window) {
-            fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+            fprintf(stderr, "SDL_CreateWindow: %s\n", escaped(SDL_GetError()).c_str());
             return false;
         }
         SDL_SysWMinfo info;

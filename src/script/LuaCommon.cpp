@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/escaped.h"
+
 bool loadScript(lua_State* L, std::string name, bool fromDocuments, std::string* error) {
     int status = fromDocuments ? luaL_loadfileAmongDocuments(L, name.c_str()) : luaL_loadfile(L, name.c_str());
     if (status == 0)
@@ -278,7 +280,8 @@ bool DocumentScriptState::loadText(const std::string& text, const std::string& c
         return false;
     }
     limit = maxMemory;
-    return run(luaL_loadbuffer(L, text.data(), text.size(), chunkName.c_str()));
+    std::string shownName = escaped(chunkName);
+    return run(luaL_loadbuffer(L, text.data(), text.size(), shownName.c_str()));
 }
 
 bool DocumentScriptState::loadDocumentText(const std::string& bytes, const std::string& name, size_t maxBytes) {
@@ -287,8 +290,10 @@ bool DocumentScriptState::loadDocumentText(const std::string& bytes, const std::
         message = "no script state";
         return false;
     }
+    // The name reaches messages, Lua's among them through the chunk name.
+    std::string shownName = escaped(name);
     if (maxBytes > 0 && bytes.size() > maxBytes) {
-        std::string refusal = "cannot read " + name + ": larger than " + std::to_string(maxBytes) + " bytes";
+        std::string refusal = "cannot read " + shownName + ": larger than " + std::to_string(maxBytes) + " bytes";
         lua_pushlstring(L, refusal.data(), refusal.size());
         return run(LUA_ERRFILE);
     }
@@ -300,13 +305,13 @@ bool DocumentScriptState::loadDocumentText(const std::string& bytes, const std::
         start = end == std::string::npos ? bytes.size() : end + 1;
     }
     if (start < bytes.size() && bytes[start] == LUA_SIGNATURE[0]) {
-        std::string refusal = "cannot load " + name + ": precompiled chunks are not accepted";
+        std::string refusal = "cannot load " + shownName + ": precompiled chunks are not accepted";
         lua_pushlstring(L, refusal.data(), refusal.size());
         return run(LUA_ERRFILE);
     }
     std::string chunk = start > 0 ? "\n" + bytes.substr(start) : std::string();
     const std::string& text = start > 0 ? chunk : bytes;
-    std::string chunkName = "@" + name;
+    std::string chunkName = "@" + shownName;
     limit = maxMemory;
     return run(luaL_loadbuffer(L, text.data(), text.size(), chunkName.c_str()));
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -174,4 +175,50 @@ TEST_F(LevelEntry, TheGameExitsWithAMessageOnABadReplay) {
         EXPECT_EQ(WEXITSTATUS(status), 1) << out;
         EXPECT_NE(out.find(c.message), std::string::npos) << out;
     }
+}
+
+// Names and values from outside (the environment, a file's name, the level
+// path in a replay's header) are shown escaped: no byte of them acts on the
+// terminal, and a plain one shows as it is.
+TEST_F(LevelEntry, NamesFromOutsideAreShownEscaped) {
+    addLevel("/data/graphics/odd\033[2J.lua", countingLevel);
+    dir.writeDocument("replay_web_9.txt", "/data/\033[2Jx\xff.lua\n1\n0\n1\n1\nabcd");
+    const std::string longPath = "/data/" + std::string(73, 'x') + "\033\033[2J";
+    dir.writeDocument("replay_web_10.txt", longPath + "\n1\n0\n1\n1\nabcd");
+    struct Case {
+        const char* variable;
+        std::string value;
+        const char* web;
+        std::string message;
+    } cases[] = {
+        {"ZORBIX_LEVEL", "/data/levels/plain.lua", nullptr,
+         "ZORBIX_LEVEL=/data/levels/plain.lua: no level script \"/data/levels/plain.lua\" in the store"},
+        {"ZORBIX_LEVEL", "/data/\033[2Jx\r.lua", nullptr,
+         "ZORBIX_LEVEL=/data/\\x1b[2Jx\\r.lua: no level script \"/data/\\x1b[2Jx\\r.lua\" in the store"},
+        {"ZORBIX_LEVEL", "a\tb\nc\\d\x7f\xc3\xa9", nullptr,
+         "ZORBIX_LEVEL=a\\tb\\nc\\\\d\\x7f\\xc3\\xa9: no level script \"a\\tb\\nc\\\\d\\x7f\\xc3\\xa9\" in the store"},
+        {"ZORBIX_LEVEL", "/data/graphics/odd\033[2J.lua", nullptr,
+         "ZORBIX_LEVEL=/data/graphics/odd\\x1b[2J.lua: \"/data/graphics/odd\\x1b[2J.lua\" is not a level script"},
+        {"ZORBIX_REPLAY", "1\033[2J", nullptr, "ZORBIX_REPLAY=1\\x1b[2J: expected a replay id"},
+        {"ZORBIX_REPLAY", "\001\r", nullptr, "ZORBIX_REPLAY=\\x01\\r: expected a replay id"},
+        {"ZORBIX_REPLAY", "9", "1",
+         "ZORBIX_REPLAY=9: replay_web_9.txt is of \"/data/\\x1b[2Jx\\xff.lua\", not of an infinity level"},
+        // The cut counts the path's own bytes: one escape before it.
+        {"ZORBIX_REPLAY", "10", "1",
+         "ZORBIX_REPLAY=10: replay_web_10.txt is of \"/data/" + std::string(73, 'x') +
+             "\\x1b...\", not of an infinity level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.value));
+        bool level = std::string(c.variable) == "ZORBIX_LEVEL";
+        EnvironmentGuard levelSetting("ZORBIX_LEVEL", level ? c.value.c_str() : nullptr),
+            replaySetting("ZORBIX_REPLAY", level ? nullptr : c.value.c_str()), web("ZORBIX_REPLAY_WEB", c.web);
+        std::string error;
+        EXPECT_EQ(playScreenFromEnvironment(&error), nullptr);
+        EXPECT_EQ(error, c.message);
+        EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](unsigned char b) { return b >= 0x20 && b < 0x7f; }))
+            << testing::PrintToString(error);
+    }
+    // A file's own name, as another program may give it.
+    EXPECT_EQ(Replay::whyNotPlayable("replay\033[2J\r.txt"), "replay\\x1b[2J\\r.txt does not exist");
 }

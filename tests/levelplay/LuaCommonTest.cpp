@@ -284,3 +284,35 @@ TEST(DocumentScriptState, TextInMemoryRunsUnderTheSameLimits) {
         EXPECT_EQ(marker, c.marker) << c.text;
     }
 }
+
+// A document's name reaches the messages escaped, in the loader's own words
+// and in Lua's through the chunk name; the script's own text is left as it is.
+TEST(DocumentScriptState, ADocumentsNameIsShownEscaped) {
+    const std::string precompiled("\x1bLua\x51\x00\x01\x04\x04\x04\x04\x00", 12);
+    struct Case {
+        std::string name, shown;
+    } names[] = {{"doc.txt", "doc.txt"}, {"d\033[2Jo\r\n\tc\\\x01\xff.txt", "d\\x1b[2Jo\\r\\n\\tc\\\\\\x01\\xff.txt"}};
+    for (const Case& n : names) {
+        SCOPED_TRACE(testing::PrintToString(n.name));
+        struct Message {
+            std::string text, message;
+            bool inMemory;  // loadText, whose chunk name is shown as a string
+        } cases[] = {
+            {std::string(100, 'x'), "cannot read " + n.shown + ": larger than 64 bytes", false},
+            {precompiled, "cannot load " + n.shown + ": precompiled chunks are not accepted", false},
+            {"x = = 1", n.shown + ":1: unexpected symbol near '='", false},
+            {"\nx = y + 1", n.shown + ":2: attempt to perform arithmetic on global 'y' (a nil value)", false},
+            {"x = y + 1", "[string \"" + n.shown + "\"]:1: attempt to perform arithmetic on global 'y' (a nil value)",
+             true},
+        };
+        for (const Message& c : cases) {
+            DocumentScriptState document;
+            EXPECT_FALSE(c.inMemory ? document.loadText(c.text, n.name)
+                                    : document.loadDocumentText(c.text, n.name, 64));
+            EXPECT_EQ(document.error(), c.message);
+        }
+    }
+    DocumentScriptState document;
+    EXPECT_FALSE(document.loadDocumentText("x = 'a\tb\n", "doc.txt", 64));
+    EXPECT_EQ(document.error(), "doc.txt:1: unfinished string near ''a\tb'");
+}

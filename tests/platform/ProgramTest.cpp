@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -94,6 +95,12 @@ bool readPng(const std::string& path, int* width, int* height, int* lit) {
     return true;
 }
 
+// Whether a message's only byte outside printable ASCII is its final newline.
+bool onlyTheLastByteIsAControl(const std::string& message) {
+    auto odd = std::find_if(message.begin(), message.end(), [](unsigned char b) { return b < 0x20 || b > 0x7e; });
+    return !message.empty() && odd == message.end() - 1 && message.back() == '\n';
+}
+
 }  // namespace
 
 // The last frame is written however the game ends: at the frame limit, or
@@ -139,12 +146,21 @@ TEST(Program, StartUpFailuresEndWithStatusOne) {
          "ZORBIX_INPUT " + script +
              ":3: cannot read \"3 fly away\": unknown event \"fly\" (touch, move, release, "
              "key, exit, swipedown, windowstate, active, inactive)\n"},
+        // A value from outside is shown escaped: nothing of it acts on the terminal.
+        {{"ZORBIX_LEVEL=/data/\033[2Jx\r.lua"},
+         "ZORBIX_LEVEL=/data/\\x1b[2Jx\\r.lua: no level script \"/data/\\x1b[2Jx\\r.lua\" in the store\n"},
+        {{"ZORBIX_REPLAY=1\033[2J"}, "ZORBIX_REPLAY=1\\x1b[2J: expected a replay id\n"},
     };
     for (const Case& c : cases) {
         GameRun run = runGame(c.settings);
         EXPECT_EQ(run.status, 1) << c.settings[0];
         EXPECT_EQ(run.errors, c.message);
     }
+    // SDL names the driver the environment asked for.
+    GameRun driver = runGame({"SDL_VIDEODRIVER=\033[2Jx\r"}, false);
+    EXPECT_EQ(driver.status, 1);
+    EXPECT_EQ(driver.errors.rfind("cannot open the window (\\x1b[2Jx\\r", 0), 0u) << driver.errors;
+    EXPECT_TRUE(onlyTheLastByteIsAControl(driver.errors)) << driver.errors;
     remove(script.c_str());
     GameRun noDisplay = runGame({}, false);
     EXPECT_EQ(noDisplay.status, 1);
@@ -157,7 +173,20 @@ TEST(Program, StartUpFailuresEndWithStatusOne) {
 }
 
 TEST(Program, UnwritableScreenshotIsAFailure) {
-    GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_SCREENSHOT=/nonexistent/dir/shot.png"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.errors.find("cannot write the screenshot"), std::string::npos) << run.errors;
+    struct Case {
+        std::string path, shown;
+    } cases[] = {
+        {"/nonexistent/dir/shot.png", "/nonexistent/dir/shot.png"},
+        {"/nonexistent/\033[2J\r\t\\\x01\xc3\xa9/shot.png", "/nonexistent/\\x1b[2J\\r\\t\\\\\\x01\\xc3\\xa9/shot.png"},
+    };
+    for (const Case& c : cases) {
+        GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_SCREENSHOT=" + c.path});
+        EXPECT_EQ(run.status, 1);
+        // The last line, whole: the audio may have said before it that there
+        // is no device.
+        size_t at = run.errors.rfind("cannot write the screenshot ");
+        ASSERT_NE(at, std::string::npos) << run.errors;
+        EXPECT_TRUE(at == 0 || run.errors[at - 1] == '\n') << run.errors;
+        EXPECT_EQ(run.errors.substr(at), "cannot write the screenshot " + c.shown + "\n");
+    }
 }
