@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/myfopen.h"
+#include "platform/escaped.h"
 #include "platform/mmrenderer.h"
 
 std::map<std::string, std::unique_ptr<SoundBuffer>> SoundManager::buffers;
@@ -23,13 +24,14 @@ SoundBuffer::SoundBuffer(const std::string& name) {
     ALenum error = alGetError();
     if (!data) {
         // Nothing to upload: the effect stays silent.
-        fprintf(stderr, "sound %s: cannot read %s\n", name.c_str(), path.empty() ? file.c_str() : path.c_str());
+        fprintf(stderr, "sound %s: cannot read %s\n", escaped(name).c_str(),
+                escaped(path.empty() ? file : path).c_str());
         error = AL_INVALID_VALUE;
     } else if (error == AL_NO_ERROR) {
         alBufferData(bufferName, format, data, size, (ALsizei)frequency);
         error = alGetError();
         if (error != AL_NO_ERROR)
-            fprintf(stderr, "sound %s: alBufferData error %d\n", name.c_str(), error);
+            fprintf(stderr, "sound %s: alBufferData error %d\n", escaped(name).c_str(), error);
     }
     if (error != AL_NO_ERROR) {
         alDeleteBuffers(1, &bufferName);

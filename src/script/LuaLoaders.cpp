@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/myfopen.h"
+#include "platform/escaped.h"
 #include "script/LuaRuntime.h"
 #include "script/LuaScriptList.h"
 
@@ -48,15 +49,18 @@ LUALIB_API int luaL_loadfile(lua_State* L, const char* filename) {
     }
     unsigned int size = 0;
     const char* text = LuaScriptList::getInstance()->getLuaScript(filename, &size);
+    // The path may come from outside (a level named on the command line): it
+    // reaches messages, the chunk name's included, escaped.
+    std::string shown = escaped(filename);
     if (!text) {
-        lua_pushfstring(L, "cannot open %s: not in the embedded script store", filename);
+        lua_pushfstring(L, "cannot open %s: not in the embedded script store", shown.c_str());
         return LUA_ERRFILE;
     }
     if (isPrecompiled(text, size)) {
-        lua_pushfstring(L, "cannot load %s: %s", filename, precompiledRefusal);
+        lua_pushfstring(L, "cannot load %s: %s", shown.c_str(), precompiledRefusal);
         return LUA_ERRFILE;
     }
-    return luaL_loadbuffer(L, text, size, filename);
+    return luaL_loadbuffer(L, text, size, shown.c_str());
 }
 
 namespace {
