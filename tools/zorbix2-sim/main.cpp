@@ -55,6 +55,7 @@
 // stepping short of its steps (a quick pause the input never lifts); 2 for a
 // wrong call; 3 for a hash chain that differs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
@@ -279,12 +280,22 @@ static int parseRun(int argc, char** argv, int* at, Run* run) {
     return -1;
 }
 
-// What names a file: its device and inode when it exists, else its path with
-// its folder's links resolved (or as given when the folder is missing too).
-static std::string fileIdentity(const std::string& path) {
+// What names a file: its device and inode when it exists, else the name
+// its links lead to, with its folder's links resolved (or as given when the
+// folder is missing too).
+static std::string fileIdentity(std::string path) {
     struct stat info;
     if (stat(path.c_str(), &info) == 0)
         return "inode " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
+    char target[PATH_MAX];
+    for (int depth = 0; depth < 40 && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode); depth++) {
+        ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            break;
+        std::string next(target, (size_t)n);
+        size_t slash = path.find_last_of('/');
+        path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    }
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
