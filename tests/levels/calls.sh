@@ -27,6 +27,7 @@ ln -s mine.txt link.txt
 ln -s missing.txt dangling.txt
 mkdir data
 cp mine.txt data/replay_web_0.txt
+cp mine.txt data/replay_local_1.txt
 # Every name with its kind, size, time and link target, and every file's sum.
 snapshot() {
     find . -printf '%p %y %s %T@ %l\n' | sort
@@ -94,6 +95,11 @@ wrong "--hashes \"link.txt\": the same file as --add-script \"mine.txt\"" \
     --add-script /p.lua=mine.txt --hashes link.txt $level 10
 wrong "--hashes \"../w/chain.txt\": the same file as --check-hashes \"chain.txt\"" \
     --check-hashes chain.txt --hashes ../w/chain.txt $level 10
+wrong "--hashes \"data/replay_local_1.txt\": the same file as --replay 1" --replay 1 --hashes data/replay_local_1.txt
+wrong "--hashes \"chain.txt\" of run 1: the same file as --check-hashes \"chain.txt\" of run 2" \
+    --hashes chain.txt $level 10 --then --check-hashes chain.txt $level 10
+wrong "--hashes \"mine.txt\" of run 2: the same file as --add-script \"mine.txt\" of run 1" \
+    --add-script /p.lua=mine.txt $level 10 --then --hashes mine.txt $level 10
 wrong "--hashes \"./new.txt\" of run 2: the same file as --hashes \"new.txt\" of run 1" \
     --hashes new.txt $level 10 --then --hashes ./new.txt $level 20
 wrong "--hashes \"missing.txt\" of run 2: the same file as --hashes \"dangling.txt\" of run 1" \

@@ -40,13 +40,13 @@
 // chain replaces a regular file whole (a failed write keeps the old one) and
 // is written in place into a fifo, a device or the standard output.
 //
-// A call never reads and writes one file: --hashes naming another file of
-// its run, two runs writing one chain, or a replay's copy that would go over
-// a file a run is given, is a wrong call. Each wrong call (an unknown option,
-// a malformed or empty value, input given to a replay, --save-replay where
-// nothing is recorded) prints one line naming the option and its value, then
-// the usage, and runs nothing. Names and values from outside are shown with
-// their control bytes escaped.
+// A call never reads and writes one file: --hashes naming a file that one
+// of its runs reads, two runs writing one chain, or a replay's copy that
+// would go over a file a run is given, is a wrong call. Each wrong call (an
+// unknown option, a malformed or empty value, input given to a replay,
+// --save-replay where nothing is recorded) prints one line naming the option
+// and its value, then the usage, and runs nothing. Names and values from
+// outside are shown with their control bytes escaped.
 //
 // Exit status: 0; 1 for a script error (as in the game), a level or replay
 // it cannot play, a file it cannot read, a hash file it cannot write, a
@@ -312,12 +312,17 @@ static bool sameFile(const std::string& a, const std::string& b) { return fileId
 struct GivenFile {
     std::string option, path;
     bool written;
+    // A replay given by id is shown by its id, not by its document's path.
+    std::string id = "";
 };
 
 static std::vector<GivenFile> filesOf(const Run& r) {
     std::vector<GivenFile> files;
     if (!r.replayFile.empty())
         files.push_back({"--replay-file", r.replayFile, false});
+    else if (r.replayId >= 0)
+        files.push_back({r.replayWeb ? "--replay-web" : "--replay",
+                         pathToDocument(Replay::getPath(r.replayId, r.replayWeb)), false, std::to_string(r.replayId)});
     if (r.inputFromFile())
         files.push_back({"--input", r.inputSpec, false});
     if (!r.hashesIn.empty())
@@ -331,28 +336,26 @@ static std::vector<GivenFile> filesOf(const Run& r) {
 
 // "--option "FILE"", with the run's number when there are several.
 static std::string shown(const GivenFile& f, size_t run, size_t runs) {
-    return f.option + " " + quoted(f.path) + (runs > 1 ? " of run " + std::to_string(run + 1) : "");
+    return f.option + " " + (f.id.empty() ? quoted(f.path) : f.id) +
+           (runs > 1 ? " of run " + std::to_string(run + 1) : "");
 }
 
-// A call never reads and writes one file: a run's hash chain is none of its
-// other files, two runs write no one chain, and no replay's copy into data/
+// A call never reads and writes one file: no run's hash chain is a file
+// that a run reads, nor another run's chain, and no replay's copy into data/
 // goes over (and then removes) a file that a run is given. The status of the
 // wrong call, or -1 when there is none.
 static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
     std::string standIn = pathToDocument(Replay::getPath(0, true));
     for (size_t i = 0; i < runs.size(); i++) {
-        std::vector<GivenFile> files = filesOf(runs[i]);
-        for (const GivenFile& out : files) {
+        for (const GivenFile& out : filesOf(runs[i])) {
             if (!out.written)
                 continue;
-            for (const GivenFile& f : files)
-                if (&f != &out && sameFile(out.path, f.path))
-                    return wrongCall(program,
-                                     shown(out, i, runs.size()) + ": the same file as " + shown(f, i, runs.size()));
-            for (size_t j = 0; j < i; j++)
-                if (!runs[j].hashesOut.empty() && sameFile(out.path, runs[j].hashesOut))
-                    return wrongCall(program, shown(out, i, runs.size()) + ": the same file as " +
-                                                  shown(filesOf(runs[j]).back(), j, runs.size()));
+            // Two chains are told at the later run's.
+            for (size_t j = 0; j < runs.size(); j++)
+                for (const GivenFile& f : filesOf(runs[j]))
+                    if (!(f.written && j >= i) && sameFile(out.path, f.path))
+                        return wrongCall(program,
+                                         shown(out, i, runs.size()) + ": the same file as " + shown(f, j, runs.size()));
         }
         // A replay file that is neither the copy nor its temporary file is
         // copied to the copy's name, through the temporary file.
@@ -468,6 +471,10 @@ static int play(const char* program, const Run& r) {
     }
     if (!input.pilotError().empty()) {
         fprintf(stderr, "%s: %s\n", program, escaped(input.pilotError()).c_str());
+        // The chain still tells what ran.
+        hashes.add(Entity::time, worldHash());
+        if (!r.hashesOut.empty() && !writeHashChain(r.hashesOut, hashes.lines(), &cause))
+            fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
         return 1;
     }
     // A game that neither ended nor ran its steps stopped stepping. The input
