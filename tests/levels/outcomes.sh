@@ -17,7 +17,8 @@
 #   write that fails keeps the old chain), through a link to it or to a
 #   missing file (whose target a refused run does not make); a fifo with a
 #   reader, the standard output and a pipe receive the chain, a refused run
-#   handing the reader nothing, not even its end.
+#   handing the reader nothing, not even its end; a run that ended on a
+#   pilot's error still writes the chain of what it ran.
 # Usage: outcomes.sh SIM
 set -u
 sim=$1
@@ -139,6 +140,15 @@ status=$?
     fail "a chain too large to write: said \"$(cat errors.txt)\""
 cmp -s crlf.txt kept.txt || fail "a chain too large to write: the old chain was not kept"
 ls -a | grep -q '^\.hashchain' && fail "a temporary chain file was left behind"
+# A pilot's error ends the run after step 1: its chain holds that step.
+printf 'function init()\n    zorbix.setMapBoundaries(1000, 1000)\n    zorbix.newPlayer(500, 500)\nend\n' > nopilot.lua
+printf 'function update() end\n' >> nopilot.lua
+nopilot=/data/levels/infinity/nopilot/nopilot.lua
+"$sim" --input pilot --add-script "$nopilot=nopilot.lua" --hashes pilot.hashes "$nopilot" 60 > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a pilot's error: status $status"
+[ "$(cat errors.txt)" = "$sim: the level has no levelTest.pilot" ] || fail "a pilot's error: said \"$(cat errors.txt)\""
+grep -qx '1 [0-9a-f]\{16\}' pilot.hashes || fail "a pilot's error: the chain holds \"$(cat pilot.hashes)\""
 # A fifo: a refused run leaves the reader waiting for the chain of the next.
 mkfifo fifo
 timeout 60 cat fifo > received.txt &
