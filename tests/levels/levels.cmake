@@ -23,6 +23,9 @@
 #   not) and how a run ends (a game paused for good, a differing hash chain,
 #   a chain that cannot be written, a replay's copy that cannot be saved, a
 #   replay that could not be saved); the replay file given is never changed.
+# - wrong_calls: every wrong call says in one line which option and value are
+#   at fault, then the usage, and changes no file (one file in two roles
+#   included); names from outside are shown escaped.
 if(NOT TARGET zorbix2-sim)
   return()
 endif()
@@ -104,3 +107,4 @@ zorbix_level_test(replay_ids sh ${ZORBIX_LEVEL_SCRIPTS}/replayids.sh ${ZORBIX_SI
   ${CMAKE_CURRENT_SOURCE_DIR}/data/replays/infinity-asteroids.txt)
 zorbix_level_test(unreadable_files sh ${ZORBIX_LEVEL_SCRIPTS}/unreadable.sh ${ZORBIX_SIM})
 zorbix_level_test(outcomes sh ${ZORBIX_LEVEL_SCRIPTS}/outcomes.sh ${ZORBIX_SIM})
+zorbix_level_test(wrong_calls sh ${ZORBIX_LEVEL_SCRIPTS}/calls.sh ${ZORBIX_SIM})

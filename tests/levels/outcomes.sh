@@ -8,11 +8,17 @@
 #   status 3;
 # - a replay file whose copy into data/ cannot be saved is told as a failed
 #   save, status 1;
-# - a replay it was to save and could not is not announced, status 1;
+# - a replay it was to save and could not is not announced, status 1, and so
+#   is a campaign win whose progress could not be saved, after its results;
 # - the replay file given is never changed, even when it is the copy's own
 #   name or the copy's temporary file;
 # - a hash chain reads the same with CRLF line ends, and one that cannot be
-#   written is refused before the run.
+#   written is refused before the run; a regular file is replaced whole (a
+#   write that fails keeps the old chain), through a link to it or to a
+#   missing file (whose target a refused run does not make); a fifo with a
+#   reader, the standard output and a pipe receive the chain, a refused run
+#   handing the reader nothing, not even its end; a run that ended on a
+#   pilot's error still writes the chain of what it ran.
 # Usage: outcomes.sh SIM
 set -u
 sim=$1
@@ -101,4 +107,60 @@ status=$?
 [ -z "$out" ] || fail "unwritable chain: ran and printed $out"
 [ "$(cat errors.txt)" = "$sim: cannot write nowhere/chain.txt: No such file or directory" ] ||
     fail "unwritable chain: said \"$(cat errors.txt)\""
+
+# A campaign win whose progress cannot be saved.
+out=$(cd elsewhere && "$sim" --input pilot 0 6000 2> ../errors.txt)
+status=$?
+[ $status -eq 1 ] || fail "unsaved progress: status $status"
+echo "$out" | grep -q '^hash ' || fail "unsaved progress: no results: $out"
+grep -qx "cannot save $(pwd -P)/elsewhere/data/achievements.txt: Not a directory" errors.txt ||
+    fail "unsaved progress: said \"$(cat errors.txt)\""
+
+# Where a chain goes. A refused run (no level 9999) makes and changes nothing.
+refused_hashes() {
+    "$sim" --hashes "$1" 9999 10 > /dev/null 2> errors.txt
+    status=$?
+    [ $status -eq 1 ] || fail "--hashes $1, refused run: status $status"
+}
+ln -s target.txt dangling.txt
+refused_hashes dangling.txt
+[ -L dangling.txt ] && [ ! -e target.txt ] || fail "a refused run made the dangling link's target"
+"$sim" --hashes dangling.txt 1001 130 > /dev/null || fail "--hashes through a dangling link: status $?"
+[ -L dangling.txt ] && cmp -s chain.txt target.txt || fail "--hashes through a dangling link: not its target's chain"
+cp crlf.txt target.txt
+"$sim" --hashes dangling.txt 1001 130 > /dev/null || fail "--hashes through a link: status $?"
+[ -L dangling.txt ] && cmp -s chain.txt target.txt || fail "--hashes through a link: not its target's chain"
+# A write that fails (a chain of 665 bytes over a file size limit of 512
+# bytes, its signal ignored) keeps the old chain.
+cp crlf.txt kept.txt
+(trap '' XFSZ; ulimit -f 1; exec "$sim" --hashes kept.txt 0 1800) > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a chain too large to write: status $status"
+[ "$(cat errors.txt)" = "$sim: cannot write kept.txt: File too large" ] ||
+    fail "a chain too large to write: said \"$(cat errors.txt)\""
+cmp -s crlf.txt kept.txt || fail "a chain too large to write: the old chain was not kept"
+ls -a | grep -q '^\.hashchain' && fail "a temporary chain file was left behind"
+# A pilot's error ends the run after step 1: its chain holds that step.
+printf 'function init()\n    zorbix.setMapBoundaries(1000, 1000)\n    zorbix.newPlayer(500, 500)\nend\n' > nopilot.lua
+printf 'function update() end\n' >> nopilot.lua
+nopilot=/data/levels/infinity/nopilot/nopilot.lua
+"$sim" --input pilot --add-script "$nopilot=nopilot.lua" --hashes pilot.hashes "$nopilot" 60 > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a pilot's error: status $status"
+[ "$(cat errors.txt)" = "$sim: the level has no levelTest.pilot" ] || fail "a pilot's error: said \"$(cat errors.txt)\""
+grep -qx '1 [0-9a-f]\{16\}' pilot.hashes || fail "a pilot's error: the chain holds \"$(cat pilot.hashes)\""
+# A fifo: a refused run leaves the reader waiting for the chain of the next.
+mkfifo fifo
+timeout 60 cat fifo > received.txt &
+reader=$!
+refused_hashes fifo
+timeout 60 "$sim" --hashes fifo 1001 130 > /dev/null || fail "--hashes into a fifo: status $?"
+wait $reader
+cmp -s chain.txt received.txt || fail "--hashes into a fifo: received \"$(cat received.txt)\""
+# The standard output, as a file and as a pipe, and a pipe named by the shell.
+"$sim" --hashes /dev/stdout 1001 130 > out.txt || fail "--hashes /dev/stdout: status $?"
+head -n 1 out.txt | grep -qx "score 0" && tail -n 3 out.txt | cmp -s - chain.txt ||
+    fail "--hashes /dev/stdout into a file: $(cat out.txt)"
+"$sim" --hashes /dev/stdout 1001 130 | tail -n 3 | cmp -s - chain.txt || fail "--hashes /dev/stdout into a pipe"
+"$sim" --hashes /dev/fd/3 1001 130 3>&1 > /dev/null | cmp -s - chain.txt || fail "--hashes into a pipe"
 exit $failed

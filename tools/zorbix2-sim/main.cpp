@@ -16,16 +16,18 @@
 //                         (default 1, so that a run repeats)
 //   --difficulty N        a campaign level's difficulty, 0..2 (default: the
 //                         preferences'; infinity games always play at 0)
-//   --input SPEC          neutral (default), random:SEED, pilot (the level's
-//                         levelTest.pilot), or a file of "STEP X0 Y0 X1 Y1" lines
-//   --save-replay         save the recorded replay even when the game has not ended
+//   --input SPEC          neutral (default), random:SEED (0..4294967295), pilot
+//                         (the level's levelTest.pilot), or a file of
+//                         "STEP X0 Y0 X1 Y1" lines
+//   --save-replay         save the recorded replay even when the game has not
+//                         ended (an infinity level's: only those are recorded)
 //   --draw                draw every frame
 //   --add-script P=FILE   put a file into the script store under path P
 //   --hashes FILE         write the hash chain (a line every 60 steps and at the end);
-//                         a file that cannot be made is refused before the run
+//                         a file that cannot be written is refused before the run
 //   --check-hashes FILE   compare with a written chain (LF or CRLF line ends); exit 3
 //                         at the first difference (a file that is no such chain is
-//                         refused, status 1)
+//                         refused, status 1); with --hashes, both are done
 //   --replay-rules        os, io, the "Ok" button, the difficulty and the music
 //                         amplitude raise a script error (what an infinity level,
 //                         whose replays store only the sticks, may not use)
@@ -33,18 +35,32 @@
 //
 // It runs in the current directory: documents (replays, preferences, progress)
 // under data/. It makes no sound. A replay file is played through a copy in
-// data/ that goes after the run; the file given is never changed, even when it
-// is that copy itself. Exit status: 0; 1 for a script error (as in the game),
-// a level or replay it cannot play, a file it cannot read, a hash file it
-// cannot write, a replay file it cannot copy into data/, a replay it was to
-// save and could not, a pilot's error, or a game that stopped stepping short
-// of its steps (a quick pause the input never lifts); 2 for a wrong call,
-// malformed values included; 3 for a hash chain that differs.
+// data/ that goes once the play screen has read it, before the first step;
+// the file given is never changed, even when it is that copy itself. A hash
+// chain replaces a regular file whole (a failed write keeps the old one) and
+// is written in place into a fifo, a device or the standard output.
+//
+// A call never reads and writes one file: --hashes naming a file that one
+// of its runs reads, two runs writing one chain, or a replay's copy that
+// would go over a file a run is given, is a wrong call. Each wrong call (an
+// unknown option, a malformed or empty value, input given to a replay,
+// --save-replay where nothing is recorded) prints one line naming the option
+// and its value, then the usage, and runs nothing. Names and values from
+// outside are shown with their control bytes escaped.
+//
+// Exit status: 0; 1 for a script error (as in the game), a level or replay
+// it cannot play, a file it cannot read, a hash file it cannot write, a
+// replay file it cannot copy into data/, a save that failed (a replay, the
+// progress of a campaign game), a pilot's error, or a game that stopped
+// stepping short of its steps (a quick pause the input never lifts); 2 for a
+// wrong call; 3 for a hash chain that differs.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cinttypes>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,12 +75,15 @@
 #include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/SoundManager.h"
+#include "levelplay/HashChain.h"
 #include "levelplay/LevelEntry.h"
+#include "levelplay/LevelList.h"
 #include "levelplay/LevelRun.h"
 #include "levelplay/Replay.h"
 #include "levelplay/SimulatedInput.h"
 #include "levelplay/StatePlay.h"
 #include "levelplay/WorldHash.h"
+#include "platform/escaped.h"
 #include "platform/readFileBytes.h"
 #include "savedata/Preferences.h"
 #include "screens/StateConfirmScore.h"
@@ -74,21 +93,21 @@ static void printUsage(FILE* out, const char* program) {
     fprintf(out,
             "usage: %s [--seed N] [--difficulty N] [--input SPEC] [--save-replay] [--draw] [--replay-rules] "
             "[--add-script PATH=FILE]...\n"
-            "          [--hashes FILE | --check-hashes FILE] (LEVEL STEPS | --replay ID |\n"
+            "          [--hashes FILE] [--check-hashes FILE] (LEVEL STEPS | --replay ID |\n"
             "          --replay-web ID | --replay-file FILE)\n"
             "       %s RUN --then RUN [--then RUN]...   (several runs after one start-up)\n",
             program, program);
 }
 
-static int usage(const char* program) {
+// A name or value from outside, quoted and safe for a message.
+static std::string quoted(const std::string& text) { return "\"" + escaped(text) + "\""; }
+
+// A wrong call: one line saying what is wrong (the option and its value),
+// then the usage; nothing runs.
+static int wrongCall(const char* program, const std::string& what) {
+    fprintf(stderr, "%s: %s\n", program, what.c_str());
     printUsage(stderr, program);
     return 2;
-}
-
-// A malformed option value: what is wrong with it, then the usage.
-static int wrongValue(const char* program, const std::string& what) {
-    fprintf(stderr, "%s: %s\n", program, what.c_str());
-    return usage(program);
 }
 
 // Reads a file the user named, whole; false, with a message, when it cannot.
@@ -96,200 +115,263 @@ static bool readNamedFile(const char* program, const std::string& path, std::str
     std::string why;
     if (readFileBytes(path, maxFileBytes, out, &why))
         return true;
-    fprintf(stderr, "%s: cannot read %s: %s\n", program, path.c_str(), why.c_str());
+    fprintf(stderr, "%s: cannot read %s: %s\n", program, escaped(path).c_str(), why.c_str());
     return false;
 }
 
-// A whole decimal number from low to high, with nothing after it.
-static bool parseWhole(const char* text, long long low, long long high, int* out) {
-    char* end = nullptr;
-    errno = 0;
-    long long v = strtoll(text, &end, 10);
-    if (!*text || *end || errno != 0 || v < low || v > high)
+// A whole number from low to high in plain decimal digits (no sign, no
+// spaces), with nothing after it.
+static bool parseWhole(const std::string& text, long long low, long long high, long long* out) {
+    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    long long v = strtoll(text.c_str(), nullptr, 10);
+    if (v < low || v > high)
+        return false;
+    *out = v;
+    return true;
+}
+
+static bool parseWhole(const std::string& text, long long low, long long high, int* out) {
+    long long v = 0;
+    if (!parseWhole(text, low, high, &v))
         return false;
     *out = (int)v;
     return true;
 }
 
-// Counts (steps, seeds, the difficulty) are capped at 100,000,000.
-static bool parseCount(const char* text, int* out) { return parseWhole(text, 0, 100000000, out); }
-
-// A replay id: any the game saves or downloads, 1 up to the top of the int range.
-static bool parseReplayId(const char* text, int* out) { return parseWhole(text, 1, INT_MAX, out); }
-
-// Checkpoints: each line is "STEP CHAIN", the chain folding every
-// checkpoint's world hash into the ones before it.
-struct HashChain {
-    uint64_t chain = 1469598103934665603ull;
-    std::vector<std::string> lines;
-
-    void add(int step) {
-        uint64_t h = worldHash();
-        for (int i = 0; i < 8; i++) {
-            chain ^= (h >> (8 * i)) & 0xff;
-            chain *= 1099511628211ull;
-        }
-        char line[64];
-        snprintf(line, sizeof line, "%i %016" PRIx64, step, chain);
-        lines.push_back(line);
-    }
-};
-
-// Whether a line is a checkpoint as HashChain::add writes it: the step in
-// decimal, a space and the chain in 16 lowercase hexadecimal digits.
-static bool isCheckpoint(const std::string& line) {
-    size_t space = line.find(' ');
-    if (space == 0 || space == std::string::npos || space > 9 || line.size() != space + 17)
-        return false;
-    for (size_t i = 0; i < line.size(); i++) {
-        char c = line[i];
-        bool ok = i < space ? c >= '0' && c <= '9' : i == space || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
-// Reads a hash chain that --hashes wrote, with LF or CRLF line ends (as an
-// editor may save it); false, with a message, when the file cannot be read or
-// is not such a chain.
-static bool readHashChain(const char* program, const std::string& path, std::vector<std::string>* lines) {
-    std::string why;
-    if (readFileLines(path, maxFileBytes, maxNamedLineBytes, lines, &why)) {
-        if (lines->empty())
-            why = "it holds no checkpoint";
-        for (size_t i = 0; i < lines->size() && why.empty(); i++) {
-            std::string& line = (*lines)[i];
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!isCheckpoint(line))
-                why = "line " + std::to_string(i + 1) + " is not a checkpoint \"STEP HASH\"";
-        }
-        if (why.empty())
-            return true;
-    }
-    fprintf(stderr, "%s: cannot read %s: %s\n", program, path.c_str(), why.c_str());
-    return false;
-}
-
-// Whether the hash chain's file can be written, asked before the run so that
-// a wrong path does not cost the run: opened for appending, which changes no
-// file that exists, and removed again when this made it. False, with a
-// message, when it cannot be opened.
-static bool canWriteHashes(const char* program, const std::string& path) {
-    struct stat link;
-    bool existed = lstat(path.c_str(), &link) == 0;
-    FILE* f = fopen(path.c_str(), "a");
-    if (!f) {
-        fprintf(stderr, "%s: cannot write %s: %s\n", program, path.c_str(), strerror(errno));
-        return false;
-    }
-    fclose(f);
-    if (!existed)
-        remove(path.c_str());
-    return true;
-}
-
-// Writes the hash chain whole; false, with a message, when it could not.
-static bool writeHashes(const char* program, const std::string& path, const std::vector<std::string>& lines) {
-    FILE* f = fopen(path.c_str(), "w");
-    bool ok = f != nullptr;
-    for (size_t i = 0; ok && i < lines.size(); i++)
-        ok = fprintf(f, "%s\n", lines[i].c_str()) > 0;
-    int cause = ok ? 0 : errno;
-    if (f && fclose(f) != 0 && ok) {
-        ok = false;
-        cause = errno;
-    }
-    if (!ok)
-        fprintf(stderr, "%s: cannot write %s: %s\n", program, path.c_str(), strerror(cause != 0 ? cause : EIO));
-    return ok;
-}
-
-// Whether two paths name one file (the same device and inode, through any link).
-static bool sameFile(const std::string& a, const std::string& b) {
-    struct stat x, y;
-    return stat(a.c_str(), &x) == 0 && stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
+// Counts (steps, seeds) are capped at 100,000,000.
+static const char* countRange = "expected a whole number from 0 to 100000000";
+static bool parseCount(const std::string& text, int* out) { return parseWhole(text, 0, 100000000, out); }
 
 // One run: a level or a replay, with its options.
 struct Run {
     std::string inputSpec = "neutral", level, hashesOut, hashesIn, replayFile;
-    std::vector<std::pair<std::string, std::string>> scripts;
+    // The added scripts: store path, file name and the file's text.
+    struct Script {
+        std::string path, file, text;
+    };
+    std::vector<Script> scripts;
     int steps = -1, replayId = -1, cSeed = 1, difficulty = -1;
     bool replayWeb = false, saveReplay = false, draw = false, replayRules = false;
     std::string arguments;
+
+    bool playback() const { return replayId >= 0 || !replayFile.empty(); }
+    // Whether the input is read from a file (not one of the named inputs).
+    bool inputFromFile() const {
+        return inputSpec != "neutral" && inputSpec != "pilot" && inputSpec.compare(0, 7, "random:") != 0;
+    }
 };
+
+// Whether a level (index or store path) is an infinity level, whose games
+// are recorded.
+static bool isRecordedLevel(const std::string& level) {
+    LevelList* list = LevelList::getInstance();
+    long long index = 0;
+    std::string path = parseWhole(level, 0, INT_MAX, &index) ? list->getLevelPathFromIndex((int)index) : level;
+    return !path.empty() && list->getLevelInformation(path) != nullptr;
+}
 
 // Reads the options of one run from argv[*at] up to "--then" or the end;
 // *at then points past them. The status to exit with, or -1 when they are good.
 static int parseRun(int argc, char** argv, int* at, Run* run) {
-    std::vector<const char*> positional;
+    const char* program = argv[0];
+    std::vector<std::string> positional;
     int i = *at;
     for (; i < argc && strcmp(argv[i], "--then") != 0; i++) {
         std::string a = argv[i];
-        run->arguments += (run->arguments.empty() ? "" : " ") + a;
+        run->arguments += (run->arguments.empty() ? "" : " ") + escaped(a);
+        bool flag = a == "--save-replay" || a == "--replay-rules" || a == "--draw" || a == "--help";
         bool hasValue = i + 1 < argc && strcmp(argv[i + 1], "--then") != 0;
-        if (hasValue && a.compare(0, 2, "--") == 0 && a != "--save-replay" && a != "--replay-rules" && a != "--draw")
-            run->arguments += std::string(" ") + argv[i + 1];
+        if (a.compare(0, 2, "--") == 0 && !flag) {
+            static const char* const valued[] = {"--input",      "--seed",       "--difficulty",
+                                                 "--add-script", "--hashes",     "--check-hashes",
+                                                 "--replay",     "--replay-web", "--replay-file"};
+            bool known = false;
+            for (const char* name : valued)
+                known = known || a == name;
+            if (!known)
+                return wrongCall(program, quoted(a) + ": no such option");
+            if (!hasValue)
+                return wrongCall(program, a + ": no value given");
+            run->arguments += " " + escaped(argv[i + 1]);
+        }
+        std::string value = hasValue ? argv[i + 1] : "";
+        std::string named = a + " " + quoted(value) + ": ";
+        bool isFile = a == "--hashes" || a == "--check-hashes" || a == "--replay-file" ||
+                      (a == "--input" && value.compare(0, 7, "random:") != 0);
+        if (isFile && value.empty())
+            return wrongCall(program, named + "an empty file name");
         if (a == "--help") {
-            printUsage(stdout, argv[0]);
+            printUsage(stdout, program);
             return 0;
-        } else if (a == "--input" && hasValue) {
+        } else if (a == "--input") {
             run->inputSpec = argv[++i];
             // A random input's seed is part of the call; a file is read when its run starts.
+            long long seed = 0;
             std::string error;
-            if (run->inputSpec.compare(0, 7, "random:") == 0 && !SimulatedInput().parse(run->inputSpec, &error))
-                return wrongValue(argv[0], error);
-        } else if (a == "--seed" && hasValue) {
+            if (value.compare(0, 7, "random:") == 0 &&
+                (!parseWhole(value.substr(7), 0, UINT32_MAX, &seed) || !SimulatedInput().parse(value, &error)))
+                return wrongCall(program, named + "bad random seed: expected 0 to 4294967295 in decimal digits");
+        } else if (a == "--seed") {
             if (!parseCount(argv[++i], &run->cSeed))
-                return usage(argv[0]);
-        } else if (a == "--difficulty" && hasValue) {
-            if (!parseCount(argv[++i], &run->difficulty) || run->difficulty > 2)
-                return usage(argv[0]);
+                return wrongCall(program, named + countRange);
+        } else if (a == "--difficulty") {
+            if (!parseWhole(argv[++i], 0, 2, &run->difficulty))
+                return wrongCall(program, named + "expected 0, 1 or 2");
         } else if (a == "--save-replay") {
             run->saveReplay = true;
         } else if (a == "--replay-rules") {
             run->replayRules = true;
         } else if (a == "--draw") {
             run->draw = true;
-        } else if (a == "--add-script" && hasValue) {
-            std::string spec = argv[++i];
-            size_t eq = spec.find('=');
-            std::string text;
+        } else if (a == "--add-script") {
+            i++;
+            size_t eq = value.find('=');
             if (eq == std::string::npos)
-                return wrongValue(argv[0], "cannot add the script \"" + spec + "\"");
-            if (!readNamedFile(argv[0], spec.substr(eq + 1), &text))
+                return wrongCall(program, named + "cannot add the script: expected PATH=FILE");
+            Run::Script script{value.substr(0, eq), value.substr(eq + 1), ""};
+            if (script.path.empty())
+                return wrongCall(program, named + "an empty script path");
+            if (script.file.empty())
+                return wrongCall(program, named + "an empty file name");
+            if (!readNamedFile(program, script.file, &script.text))
                 return 1;
-            run->scripts.push_back({spec.substr(0, eq), text});
-        } else if (a == "--hashes" && hasValue) {
+            run->scripts.push_back(script);
+        } else if (a == "--hashes") {
             run->hashesOut = argv[++i];
-        } else if (a == "--check-hashes" && hasValue) {
+        } else if (a == "--check-hashes") {
             run->hashesIn = argv[++i];
-        } else if ((a == "--replay" || a == "--replay-web") && hasValue) {
-            if (!parseReplayId(argv[++i], &run->replayId))
-                return usage(argv[0]);
+        } else if (a == "--replay" || a == "--replay-web") {
+            if (!parseWhole(argv[++i], 1, INT_MAX, &run->replayId))
+                return wrongCall(program, named + "expected a replay id from 1 to " + std::to_string(INT_MAX));
             run->replayWeb = a == "--replay-web";
-        } else if (a == "--replay-file" && hasValue) {
+        } else if (a == "--replay-file") {
             run->replayFile = argv[++i];
-        } else if (a.compare(0, 2, "--") == 0) {
-            return usage(argv[0]);
         } else {
-            positional.push_back(argv[i]);
+            positional.push_back(a);
         }
     }
     *at = i;
-    bool playback = run->replayId >= 0 || !run->replayFile.empty();
-    if (playback ? !positional.empty() : positional.size() != 2)
-        return usage(argv[0]);
-    if (playback && run->inputSpec != "neutral") {
-        fprintf(stderr, "%s: a replay plays its own input\n", argv[0]);
-        return 2;
+    std::string given;
+    for (const std::string& p : positional)
+        given += (given.empty() ? "" : " ") + quoted(p);
+    if (run->playback()) {
+        std::string replay = run->replayFile.empty()
+                                 ? (run->replayWeb ? "--replay-web " : "--replay ") + std::to_string(run->replayId)
+                                 : "--replay-file " + quoted(run->replayFile);
+        if (!positional.empty())
+            return wrongCall(program, replay + ": a replay takes no LEVEL STEPS, but " + given + " given");
+        if (run->inputSpec != "neutral")
+            return wrongCall(program, "--input " + quoted(run->inputSpec) + ": a replay plays its own input");
+        if (run->saveReplay)
+            return wrongCall(program, "--save-replay with " + replay +
+                                          ": only infinity games are recorded, not a replay played back");
+        return -1;
     }
-    if (!playback) {
-        run->level = positional[0];
-        if (!parseCount(positional[1], &run->steps))
-            return usage(argv[0]);
+    if (positional.size() != 2)
+        return wrongCall(program, "expected LEVEL STEPS or a replay, " +
+                                      (positional.empty() ? std::string("none given") : "given " + given));
+    run->level = positional[0];
+    if (!parseCount(positional[1], &run->steps))
+        return wrongCall(program, "STEPS " + quoted(positional[1]) + ": " + countRange);
+    if (run->saveReplay && !isRecordedLevel(run->level))
+        return wrongCall(program, "--save-replay with LEVEL " + quoted(run->level) +
+                                      ": only infinity games are recorded, and it is no infinity level");
+    return -1;
+}
+
+// What names a file: its device and inode when it exists, else the name
+// its links lead to, with its folder's links resolved (or as given when the
+// folder is missing too).
+static std::string fileIdentity(std::string path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0)
+        return "inode " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
+    char target[PATH_MAX];
+    for (int depth = 0; depth < 40 && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode); depth++) {
+        ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            break;
+        std::string next(target, (size_t)n);
+        size_t slash = path.find_last_of('/');
+        path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+    }
+    size_t slash = path.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char* real = realpath(folder.c_str(), nullptr);
+    std::string result = real ? std::string("path ") + real + "/" + name : "path " + path;
+    free(real);
+    return result;
+}
+
+// Whether two paths name one file (the same device and inode, through any link).
+static bool sameFile(const std::string& a, const std::string& b) { return fileIdentity(a) == fileIdentity(b); }
+
+// A file a run is given: its option, its name and whether the run writes it.
+struct GivenFile {
+    std::string option, path;
+    bool written;
+    // A replay given by id is shown by its id, not by its document's path.
+    std::string id = "";
+};
+
+static std::vector<GivenFile> filesOf(const Run& r) {
+    std::vector<GivenFile> files;
+    if (!r.replayFile.empty())
+        files.push_back({"--replay-file", r.replayFile, false});
+    else if (r.replayId >= 0)
+        files.push_back({r.replayWeb ? "--replay-web" : "--replay",
+                         pathToDocument(Replay::getPath(r.replayId, r.replayWeb)), false, std::to_string(r.replayId)});
+    if (r.inputFromFile())
+        files.push_back({"--input", r.inputSpec, false});
+    if (!r.hashesIn.empty())
+        files.push_back({"--check-hashes", r.hashesIn, false});
+    for (const Run::Script& s : r.scripts)
+        files.push_back({"--add-script", s.file, false});
+    if (!r.hashesOut.empty())
+        files.push_back({"--hashes", r.hashesOut, true});
+    return files;
+}
+
+// "--option "FILE"", with the run's number when there are several.
+static std::string shown(const GivenFile& f, size_t run, size_t runs) {
+    return f.option + " " + (f.id.empty() ? quoted(f.path) : f.id) +
+           (runs > 1 ? " of run " + std::to_string(run + 1) : "");
+}
+
+// A call never reads and writes one file: no run's hash chain is a file
+// that a run reads, nor another run's chain, and no replay's copy into data/
+// goes over (and then removes) a file that a run is given. The status of the
+// wrong call, or -1 when there is none.
+static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
+    std::string standIn = pathToDocument(Replay::getPath(0, true));
+    for (size_t i = 0; i < runs.size(); i++) {
+        for (const GivenFile& out : filesOf(runs[i])) {
+            if (!out.written)
+                continue;
+            // Two chains are told at the later run's.
+            for (size_t j = 0; j < runs.size(); j++)
+                for (const GivenFile& f : filesOf(runs[j]))
+                    if (!(f.written && j >= i) && sameFile(out.path, f.path))
+                        return wrongCall(program,
+                                         shown(out, i, runs.size()) + ": the same file as " + shown(f, j, runs.size()));
+        }
+        // A replay file that is neither the copy nor its temporary file is
+        // copied to the copy's name, through the temporary file.
+        const std::string& replay = runs[i].replayFile;
+        if (replay.empty() || sameFile(replay, standIn) || sameFile(replay, standIn + ".tmp"))
+            continue;
+        for (size_t j = 0; j < runs.size(); j++) {
+            for (const GivenFile& f : filesOf(runs[j])) {
+                if ((j == i && f.option == "--replay-file") ||
+                    !(sameFile(f.path, standIn) || sameFile(f.path, standIn + ".tmp")))
+                    continue;
+                return wrongCall(program, "--replay-file " + quoted(replay) +
+                                              (runs.size() > 1 ? " of run " + std::to_string(i + 1) : "") +
+                                              ": its copy in data/ would go over " + shown(f, j, runs.size()));
+            }
+        }
     }
     return -1;
 }
@@ -298,28 +380,39 @@ static int parseRun(int argc, char** argv, int* at, Run* run) {
 static int play(const char* program, const Run& r) {
     int replayId = r.replayId;
     bool replayWeb = r.replayWeb, playback = replayId >= 0 || !r.replayFile.empty();
+    int failedSaves = failedDocumentSaves();
     SimulatedInput input;
     std::string error;
     if (!input.parse(r.inputSpec, &error)) {
+        // The input file's name opens its messages (after "cannot read " when it cannot be).
+        size_t at = error.find(r.inputSpec);
+        if (at != std::string::npos && at <= 12)
+            error.replace(at, r.inputSpec.size(), escaped(r.inputSpec));
         fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
     }
     std::vector<std::string> expected;
-    if (!r.hashesIn.empty() && !readHashChain(program, r.hashesIn, &expected))
+    std::string why;
+    if (!r.hashesIn.empty() && !readHashChain(r.hashesIn, &expected, &why)) {
+        fprintf(stderr, "%s: cannot read %s: %s\n", program, escaped(r.hashesIn).c_str(), why.c_str());
         return 1;
-    if (!r.hashesOut.empty() && !canWriteHashes(program, r.hashesOut))
+    }
+    int cause = 0;
+    if (!r.hashesOut.empty() && !canWriteHashChain(r.hashesOut, &cause)) {
+        fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
         return 1;
+    }
 
     srand((unsigned int)r.cSeed);
     if (r.difficulty >= 0)
         Preferences::getInstance()->setDifficultySettings(r.difficulty);
     StatePlay::scriptStateHook = r.replayRules ? installReplayRules : nullptr;
     for (auto& s : r.scripts)
-        LuaScriptList::getInstance()->addScriptForTests(s.first, s.second);
+        LuaScriptList::getInstance()->addScriptForTests(s.path, s.text);
 
     // A replay file from anywhere is played as the downloaded replay 0, an id
     // the score server never gives: through a copy, removed once the screen
-    // has read it. A copy that cannot be saved is told as every failed save is
+    // has read it, before the first step. A copy that cannot be saved is told as every failed save is
     // ("cannot save" the document, and why). The file given is never
     // changed: when it is that document itself it is played where it is, and
     // the copy's temporary file, which saving the copy would overwrite and
@@ -332,7 +425,7 @@ static int play(const char* program, const Run& r) {
             return 1;
         if (sameFile(r.replayFile, pathToDocument(standIn + ".tmp"))) {
             fprintf(stderr, "%s: cannot play %s: it is the temporary file of the replay's copy\n", program,
-                    r.replayFile.c_str());
+                    escaped(r.replayFile).c_str());
             return 1;
         }
         if (!sameFile(r.replayFile, pathToDocument(standIn))) {
@@ -350,10 +443,9 @@ static int play(const char* program, const Run& r) {
     if (!play) {
         // A replay file is named as the user gave it, not by its stand-in document.
         if (!r.replayFile.empty()) {
-            for (size_t at = error.find(standIn); at != std::string::npos;
-                 at = error.find(standIn, at + r.replayFile.size())) {
-                error.replace(at, standIn.size(), r.replayFile);
-            }
+            std::string name = escaped(r.replayFile);
+            for (size_t at = error.find(standIn); at != std::string::npos; at = error.find(standIn, at + name.size()))
+                error.replace(at, standIn.size(), name);
         }
         fprintf(stderr, "%s: %s\n", program, error.c_str());
         return 1;
@@ -372,13 +464,17 @@ static int play(const char* program, const Run& r) {
         going = run.frame(x, y, r.draw);
         if (Entity::time % 60 == 0 && Entity::time != lastHashed) {
             lastHashed = Entity::time;
-            hashes.add(Entity::time);
+            hashes.add(Entity::time, worldHash());
         }
         if (!going || !input.pilotError().empty())
             break;
     }
     if (!input.pilotError().empty()) {
-        fprintf(stderr, "%s: %s\n", program, input.pilotError().c_str());
+        fprintf(stderr, "%s: %s\n", program, escaped(input.pilotError()).c_str());
+        // The chain still tells what ran.
+        hashes.add(Entity::time, worldHash());
+        if (!r.hashesOut.empty() && !writeHashChain(r.hashesOut, hashes.lines(), &cause))
+            fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
         return 1;
     }
     // A game that neither ended nor ran its steps stopped stepping. The input
@@ -392,7 +488,7 @@ static int play(const char* program, const Run& r) {
                                       : "the game stopped stepping");
         status = 1;
     }
-    hashes.add(Entity::time);
+    hashes.add(Entity::time, worldHash());
     // A replay is announced only once saved; a save that failed has said why
     // on the standard error stream, and the run ends with status 1.
     int savedReplay = 0;
@@ -406,12 +502,19 @@ static int play(const char* program, const Run& r) {
     else if (savedReplay < 0)
         status = 1;
     printf("score %i\nsteps %i\nhash %016" PRIx64 "\n", Game::getScore(), Entity::time, worldHash());
-
-    if (!r.hashesOut.empty() && !writeHashes(program, r.hashesOut, hashes.lines))
+    // Every save that failed (a replay, the progress of a campaign win) has
+    // said so in a line of its own.
+    if (failedDocumentSaves() != failedSaves && status == 0)
         status = 1;
+
+    if (!r.hashesOut.empty() && !writeHashChain(r.hashesOut, hashes.lines(), &cause)) {
+        fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
+        status = 1;
+    }
     if (!r.hashesIn.empty()) {
-        for (size_t i = 0; i < hashes.lines.size() || i < expected.size(); i++) {
-            std::string got = i < hashes.lines.size() ? hashes.lines[i] : "(none)";
+        const std::vector<std::string>& lines = hashes.lines();
+        for (size_t i = 0; i < lines.size() || i < expected.size(); i++) {
+            std::string got = i < lines.size() ? lines[i] : "(none)";
             std::string want = i < expected.size() ? expected[i] : "(none)";
             if (got != want) {
                 // Checkpoint k covers the steps of the k-th second of play.
@@ -434,6 +537,9 @@ int main(int argc, char** argv) {
         if (status >= 0)
             return status;
     }
+    int wrong = checkFileRoles(argv[0], runs);
+    if (wrong >= 0)
+        return wrong;
 
     setenv("ZORBIX_HEADLESS", "1", 1);
     // The simulator makes no sound: no audio device is opened, nor the music.
@@ -452,7 +558,7 @@ int main(int argc, char** argv) {
         Preferences::getInstance()->setDifficultySettings(difficulty);
         int result = play(argv[0], r);
         for (auto& s : r.scripts)
-            LuaScriptList::getInstance()->removeScriptForTests(s.first);
+            LuaScriptList::getInstance()->removeScriptForTests(s.path);
         if (runs.size() > 1)
             printf("== run %zu: status %i\n", i + 1, result);
         fflush(stdout);
