@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include "core/Device.h"
 #include "core/Game.h"
 #include "graphics/AudioPlayer.h"
@@ -312,12 +314,14 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFile) {
     p->setVolume(8);
     ASSERT_TRUE(p->save());
     std::string before = dir.readDocument("prefs.txt");
-    // The temporary file cannot be made: the save says so and changes nothing.
+    // The temporary file cannot be made (a folder holding a file stands at
+    // its name): the save says so and changes nothing.
     ASSERT_EQ(mkdir((dir.root + "/data/prefs.txt.tmp").c_str(), 0755), 0);
+    dir.writeDocument("prefs.txt.tmp/keep", "");
     p->setVolume(1);
     EXPECT_FALSE(p->save());
     EXPECT_EQ(dir.readDocument("prefs.txt"), before);
-    EXPECT_EQ(rmdir((dir.root + "/data/prefs.txt.tmp").c_str()), 0);
+    EXPECT_EQ(std::system(("rm -r '" + dir.root + "/data/prefs.txt.tmp'").c_str()), 0);
     // The rename cannot replace the old entry: the temporary file goes away.
     std::string moved = dir.root + "/data/moved.txt";
     ASSERT_EQ(rename((dir.root + "/data/prefs.txt").c_str(), moved.c_str()), 0);
