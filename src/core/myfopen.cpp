@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/escaped.h"
 #include "platform/readFileBytes.h"
 
 FILE* myStdin = stdin;
@@ -90,9 +91,35 @@ int myStatForRessource(const char* path, struct stat* buffer) {
     return full.empty() ? -1 : stat(full.c_str(), buffer);
 }
 
+// Opens a document to read it, without waiting: a fifo with no writer would
+// hold open() for ever, and one with a silent writer the first read; a
+// device with nothing to give fails its reads.
+static FILE* openForReading(const std::string& full, const char* mode) {
+    int fd = open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, mode);
+    if (!f) {
+        int cause = errno;
+        close(fd);
+        errno = cause;
+    }
+    return f;
+}
+
 FILE* myFopenForDocument(std::string name, const char* mode) {
     std::string full = pathToDocument(name);
-    return full.empty() ? nullptr : fopen(full.c_str(), mode);
+    if (full.empty())
+        return nullptr;
+    if (mode[0] == 'r' && !strchr(mode, '+'))
+        return openForReading(full, mode);
+    return fopen(full.c_str(), mode);
 }
 
 int myRemoveForDocument(std::string name) {
@@ -134,12 +161,36 @@ static void step() {
         DocumentWriteFaults::beforeStep();
 }
 
-// Opens a new document for writing; a documents folder that is missing is
-// made first.
-static FILE* createDocument(const std::string& name) {
-    FILE* f = myFopenForDocument(name, "wb");
-    if (!f && errno == ENOENT && mkdir(pathToDocument("").c_str(), 0777) == 0)
-        f = myFopenForDocument(name, "wb");
+// Makes the temporary file of a save, new: whatever stood at its name goes
+// first (a link, never its target; a file; an empty folder), and the open
+// neither follows a link nor takes a file that appeared meanwhile. A
+// documents folder that is missing is made. Null when it cannot be made;
+// *replaceFailed then says it was what stood there that could not be removed.
+static FILE* createTemporary(const std::string& name, bool* replaceFailed) {
+    *replaceFailed = false;
+    std::string full = pathToDocument(name);
+    if (full.empty()) {
+        errno = EIO;
+        return nullptr;
+    }
+    struct stat info;
+    if (lstat(full.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) ? rmdir(full.c_str()) : unlink(full.c_str())) != 0) {
+        *replaceFailed = true;
+        return nullptr;
+    }
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = open(full.c_str(), flags, 0666);
+    if (fd < 0 && errno == ENOENT && mkdir(pathToDocument("").c_str(), 0777) == 0)
+        fd = open(full.c_str(), flags, 0666);
+    if (fd < 0)
+        return nullptr;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        int cause = errno;
+        close(fd);
+        unlink(full.c_str());
+        errno = cause;
+    }
     return f;
 }
 
@@ -147,12 +198,28 @@ static int failedSaves = 0;
 
 int failedDocumentSaves() { return failedSaves; }
 
-bool tellNotSaved(std::string name, int cause) {
-    failedSaves++;
+// The document's full path, made safe to show; the name alone when no path
+// can be formed.
+static std::string shownPath(const std::string& name) {
     std::string full = pathToDocument(name);
-    fprintf(stderr, "cannot save %s: %s\n", (full.empty() ? name : full).c_str(), strerror(cause));
+    return escaped(full.empty() ? name : full);
+}
+
+// The one line of every save that is not made: "cannot save <path>: <why>".
+static bool tellNotSavedBecause(const std::string& name, const std::string& why) {
+    failedSaves++;
+    fprintf(stderr, "cannot save %s: %s\n", shownPath(name).c_str(), why.c_str());
     fflush(stderr);
     return false;
+}
+
+bool tellNotSaved(std::string name, int cause) { return tellNotSavedBecause(name, strerror(cause)); }
+
+bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
+    if (!kept.notMoved)
+        return tellNotSaved(name, kept.cause);
+    return tellNotSavedBecause(
+        name, "it did not read and cannot be moved to " + shownPath(name + ".bad") + ": " + strerror(kept.cause));
 }
 
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write) {
@@ -165,9 +232,12 @@ bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& writ
     };
     step();
     errno = 0;
-    FILE* f = createDocument(temporary);
+    bool replaceFailed = false;
+    FILE* f = createTemporary(temporary, &replaceFailed);
     if (!f) {
         failed(errno);
+        if (replaceFailed)
+            return tellNotSavedBecause(name, "cannot replace " + shownPath(temporary) + ": " + strerror(cause));
         return tellNotSaved(name, cause);
     }
     step();
@@ -215,7 +285,7 @@ bool writeDocumentBytes(std::string name, const std::string& bytes) {
 bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int* openError, std::string* why) {
     std::string full = pathToDocument(name);
     if (!full.empty())
-        return readFileBytes(full, maxBytes, out, why, openError);
+        return readFileBytesNoWait(full, maxBytes, out, why, openError);
     out->clear();
     *openError = EIO;
     if (why)
@@ -232,10 +302,15 @@ int keepDocumentAsBad(std::string name) {
     return errno != 0 ? errno : EIO;
 }
 
-int setAsideUnreadDocument(std::string name, int openError) {
-    if (openError == 0)
-        return keepDocumentAsBad(name);
-    return openError == ENOENT ? 0 : openError;
+KeptDocument setAsideUnreadDocument(std::string name, int openError) {
+    KeptDocument kept;
+    if (openError == 0) {
+        kept.cause = keepDocumentAsBad(name);
+        kept.notMoved = kept.cause != 0;
+    } else if (openError != ENOENT) {
+        kept.cause = openError;
+    }
+    return kept;
 }
 
 void initMyStandardStreams() {

@@ -17,18 +17,23 @@ std::string pathToRessource(std::string path);
 std::string pathToDocument(std::string name);
 FILE* myFopenForRessource(const char* path, const char* mode);
 int myStatForRessource(const char* path, struct stat* buffer);
+// A mode that only reads opens and reads without waiting, and refuses a fifo
+// (EINVAL): nothing standing at a document's name holds the game.
 FILE* myFopenForDocument(std::string name, const char* mode);
 int myRemoveForDocument(std::string name);
 int myRenameForDocument(std::string from, std::string to);
 std::vector<std::string> listDocuments();
 int getFileSize(FILE* f);
 
-// Replaces the named document whole: write() fills "<name>.tmp", which is then
-// flushed, synced and renamed over the old file, and the folder synced; a
-// documents folder that is missing is made first. When write() or any step
-// fails the temporary file goes, the old file stays as it was, one line on
-// the standard error stream names the document and the cause, and the result
-// is false.
+// Replaces the named document whole: write() fills a new "<name>.tmp", which
+// is then flushed, synced and renamed over the old file, and the folder
+// synced; a documents folder that is missing is made first. Whatever stood at
+// "<name>.tmp" (a file, a link, an empty folder) is removed first and never
+// written through, and the rename replaces a link at the name itself, never
+// its target. When write() or any step fails the temporary file goes, the old
+// file stays as it was, one line on the standard error stream names the
+// document and the cause ("cannot save <path>: <cause>"), and the result is
+// false.
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write);
 // writeDocumentWhole with these bytes as the whole file.
 bool writeDocumentBytes(std::string name, const std::string& bytes);
@@ -36,15 +41,15 @@ bool writeDocumentBytes(std::string name, const std::string& bytes);
 // not saved, and why (an errno): the line of a failed writeDocumentWhole, for
 // a save the caller does not make. Returns false, the result of the save.
 bool tellNotSaved(std::string name, int cause);
-// How many saves of a document have failed (each told by tellNotSaved) since
-// the process started: a caller that must report a lost save compares the
-// count before and after.
+// How many saves of a document have failed (each told by tellNotSaved or
+// tellKeptNotSaved) since the process started: a caller that must report a
+// lost save compares the count before and after.
 int failedDocumentSaves();
 
-// Reads the named document whole into *out (readFileBytes). *openError is 0
-// when it opened, else the errno of the failed open (EISDIR for a folder).
-// False when it did not open, could not be read, or holds more than maxBytes;
-// *why, when given, then tells the cause.
+// Reads the named document whole into *out (readFileBytesNoWait: a fifo is
+// refused). *openError is 0 when it opened, else the errno of the failed open
+// (EISDIR for a folder). False when it did not open, could not be read, is a
+// fifo, or holds more than maxBytes; *why, when given, then tells the cause.
 bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int* openError, std::string* why = nullptr);
 
 // Moves the named document to "<name>.bad" (over an older file of that
@@ -53,11 +58,26 @@ bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int*
 // the errno of the failed move (EIO when no path can be formed): the file then
 // stands where it was, and a rewrite would lose it.
 int keepDocumentAsBad(std::string name);
+
+// Why a document that did not read is kept as it is and never written.
+struct KeptDocument {
+    // The errno of the failed open, or of the failed move to "<name>.bad";
+    // 0 when the document may be written.
+    int cause = 0;
+    // True when the file opened and only its move to "<name>.bad" failed.
+    bool notMoved = false;
+    bool kept() const { return cause != 0; }
+};
 // For a document that did not read (openError as readDocumentBytes gave it):
-// one that opened is moved to "<name>.bad". Returns why the file must be kept
-// as it is and never written (the errno of the failed open or move), or 0
-// when it may be written: it is missing, or was moved aside.
-int setAsideUnreadDocument(std::string name, int openError);
+// one that opened is moved to "<name>.bad". Says why the file must be kept as
+// it is and never written, or nothing when it may be written: it is missing,
+// or was moved aside.
+KeptDocument setAsideUnreadDocument(std::string name, int openError);
+// Tells a save of a kept document that is not made, as tellNotSaved does:
+// "cannot save <path>: it did not read and cannot be moved to <path>.bad:
+// <cause>" for one that could not be moved aside, "cannot save <path>:
+// <cause>" for one that never opened. Returns false.
+bool tellKeptNotSaved(std::string name, const KeptDocument& kept);
 
 // Failures injected into writeDocumentWhole, for tests: a failing write (told
 // as a full disk) or fsync (as an input/output error) of the temporary file,

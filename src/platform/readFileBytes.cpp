@@ -12,7 +12,12 @@
 
 static std::string tooLarge(size_t maxBytes) { return "larger than " + std::to_string(maxBytes) + " bytes"; }
 
-bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
+// The one reader of both entry points. One that must not wait opens and
+// reads without blocking (a fifo with no writer would hold the open for
+// ever, one with a silent writer the read; a device that has nothing yet
+// fails its read) and refuses a fifo as a file that opened but did not read.
+static bool readBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError,
+                      bool noWait) {
     out->clear();
     std::string unusedWhy;
     int unusedError;
@@ -20,7 +25,7 @@ bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, s
         why = &unusedWhy;
     if (!openError)
         openError = &unusedError;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
         *openError = errno ? errno : EIO;
@@ -37,6 +42,11 @@ bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, s
         return false;
     }
     *openError = 0;
+    if (noWait && S_ISFIFO(info.st_mode)) {
+        close(fd);
+        *why = "it is a fifo";
+        return false;
+    }
     if (info.st_size < 0 || (unsigned long long)info.st_size > maxBytes) {
         close(fd);
         *why = tooLarge(maxBytes);
@@ -66,6 +76,14 @@ bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, s
     *why = error ? strerror(error) : tooLarge(maxBytes);
     out->clear();
     return false;
+}
+
+bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
+    return readBytes(path, maxBytes, out, why, openError, false);
+}
+
+bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
+    return readBytes(path, maxBytes, out, why, openError, true);
 }
 
 bool readFileLines(const std::string& path, size_t maxBytes, size_t maxLineBytes, std::vector<std::string>* lines,

@@ -26,6 +26,13 @@ const size_t maxNamedLineBytes = 4096;
 bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why,
                    int* openError = nullptr);
 
+// readFileBytes for a file the program keeps itself (a document), which never
+// waits: the open and the reads do not block (a device with nothing to give
+// fails its read), and a fifo is refused as a file that opened but did not
+// read ("it is a fifo").
+bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why,
+                         int* openError = nullptr);
+
 // Reads the file at path as lines ended by LF (the last one may lack it),
 // each without its LF. False, with the cause in *why, when readFileBytes fails
 // or a line is longer than maxLineBytes.

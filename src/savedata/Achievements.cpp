@@ -38,11 +38,11 @@ Achievements::Achievements() {
     int error = 0;
     bool read = readDocumentBytes(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
     if (!read)
-        keptFileCause = setAsideUnreadDocument(fileName, error);
+        kept = setAsideUnreadDocument(fileName, error);
     // The file is left as it is when it already holds what would be written,
     // or when it could not be opened, or failed to read and could not be
     // moved aside: rewriting it would lose the player's bytes.
-    if (keptFileCause == 0 && (!read || achievementsText() != bytes))
+    if (!kept.kept() && (!read || achievementsText() != bytes))
         writeAchievements();
 }
 
@@ -195,8 +195,8 @@ void Achievements::unlockCampaign() {
 static const char* truth(bool b) { return b ? "true" : "false"; }
 
 bool Achievements::writeAchievements() {
-    if (keptFileCause != 0)
-        return tellNotSaved(fileName, keptFileCause);
+    if (kept.kept())
+        return tellKeptNotSaved(fileName, kept);
     return writeDocumentBytes(fileName, achievementsText());
 }
 

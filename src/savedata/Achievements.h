@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/myfopen.h"
+
 struct lua_State;
 
 struct CampaignLevelResults {
@@ -66,10 +68,10 @@ public:
     static Achievements* instance;
     std::map<std::string, std::unique_ptr<InfinityMapResults>> infinityResults;
     std::map<std::string, std::unique_ptr<CampaignLevelResults>> campaignResults[numberOfDifficulties];
-    // Why the existing file is kept as it is and never written (the errno of
-    // the open or of the move to "<name>.bad" that failed), else 0: each save
-    // asked for then says it was not made.
-    int keptFileCause = 0;
+    // Why the existing file is kept as it is and never written (its open or
+    // its move to "<name>.bad" failed), else nothing: each save asked for
+    // then says it was not made.
+    KeptDocument kept;
 
 private:
     Achievements();

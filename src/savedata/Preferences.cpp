@@ -2,6 +2,7 @@
 // read back in a sandboxed script state.
 #include "savedata/Preferences.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 
@@ -267,14 +268,19 @@ void Preferences::replaceOutOfRangeValues() {
 }
 
 void Preferences::load() {
-    FILE* f = myFopenForDocument(fileName, "r");
-    if (!f)
-        return;
-    fclose(f);
+    std::string bytes;
+    int openError = 0;
+    bool read = readDocumentBytes(fileName, maxFileSize, &bytes, &openError);
     // The file is data: it runs without any library, bounded in instructions and
     // memory, and only the globals it assigns are looked at.
     DocumentScriptState document;
-    document.load(fileName, maxFileSize);
+    bool ran = read && document.loadDocumentText(bytes, fileName, maxFileSize);
+    // What it set before a statement that stopped it is used, but the file
+    // is not rewritten over: the first save moves it aside.
+    unreadFile = !ran && openError != ENOENT;
+    unreadOpenError = openError;
+    if (!read)
+        return;
     lua_State* L = document.state();
     if (!L)
         return;
@@ -299,6 +305,12 @@ bool Preferences::writeTo(FILE* f) {
 }
 
 bool Preferences::save() {
+    if (unreadFile) {
+        kept = setAsideUnreadDocument(fileName, unreadOpenError);
+        unreadFile = false;
+    }
+    if (kept.kept())
+        return tellKeptNotSaved(fileName, kept);
     return writeDocumentWhole(fileName, [this](FILE* f) { return writeTo(f); });
 }
 

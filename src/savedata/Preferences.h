@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Coord.h"
+#include "core/myfopen.h"
 
 struct lua_State;
 
@@ -50,7 +51,10 @@ public:
 
     // Writes "prefs.txt" whole (a temporary file, synced, then renamed over
     // the old one). False when it could not be written; the old file is then
-    // left as it was.
+    // left as it was. A file that did not read whole is moved to
+    // "prefs.txt.bad" right before the first save; one that cannot be moved,
+    // or could not be opened, is kept as it is and never written, each save
+    // telling so.
     bool save();
     void load();
     std::string genHash(int value);
@@ -143,6 +147,15 @@ private:
     Preferences& operator=(const Preferences&) = delete;
     void replaceOutOfRangeValues();
     bool writeTo(FILE* f);
+
+    // The file did not read whole (a statement that does not run, or a read
+    // that failed) and has not been set aside yet; the errno of its failed
+    // open, or 0.
+    bool unreadFile = false;
+    int unreadOpenError = 0;
+    // Why the file is kept as it is and never written, once it was found
+    // that it cannot be set aside.
+    KeptDocument kept;
 
     PrefValue* nickName;
     PrefValue* hash;

@@ -133,10 +133,10 @@ ScoresForAllTheLevels::ScoresForAllTheLevels(bool world_, std::string fileName_)
     int error = 0;
     if (readDocumentBytes(fileName, maxFileBytes, &bytes, &error) && readText(bytes))
         return;
-    keptFileCause = setAsideUnreadDocument(fileName, error);
+    kept = setAsideUnreadDocument(fileName, error);
     for (int i = 0; i < catalogue()->getNumberOfLevels(); i++)
         levels.push_back(new ScoresForALevel(catalogue()->getLevelInformation(i)->path));
-    if (keptFileCause == 0)
+    if (!kept.kept())
         write();
 }
 
@@ -213,8 +213,8 @@ bool ScoresForAllTheLevels::writeTo(FILE* f) {
 bool ScoresForAllTheLevels::write() {
     if (fileName.empty())
         return false;
-    if (keptFileCause != 0)
-        return tellNotSaved(fileName, keptFileCause);
+    if (kept.kept())
+        return tellKeptNotSaved(fileName, kept);
     return writeDocumentWhole(fileName, [this](FILE* f) { return writeTo(f); });
 }
 
@@ -276,10 +276,13 @@ Scores::WebScoresUpdate Scores::replaceWebScores(const std::string& bytes) {
     ScoresForAllTheLevels fresh(true);
     if (!fresh.readText(bytes))
         return WEB_SCORES_REFUSED;
+    if (web->kept.kept()) {
+        tellKeptNotSaved(web->fileName, web->kept);
+        web->levels.swap(fresh.levels);
+        return WEB_SCORES_REPLACED;
+    }
     if (!writeDocumentBytes(web->fileName, bytes))
         return WEB_SCORES_NOT_WRITTEN;
     web->levels.swap(fresh.levels);
-    // The file is now the one just written, whatever stood there before.
-    web->keptFileCause = 0;
     return WEB_SCORES_REPLACED;
 }

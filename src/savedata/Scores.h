@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/myfopen.h"
+
 class FileReader;
 
 // One entry of a level's list.
@@ -84,9 +86,9 @@ public:
     std::vector<ScoresForALevel*> levels;
     bool world;
     std::string fileName;
-    // Why the existing file is kept as it is and never written (the errno of
-    // the open or of the move to "<name>.bad" that failed), else 0.
-    int keptFileCause = 0;
+    // Why the existing file is kept as it is and never written (its open or
+    // its move to "<name>.bad" failed); nothing when it may be written.
+    KeptDocument kept;
 
 private:
     bool writeTo(FILE* f);
@@ -105,7 +107,10 @@ public:
     // Takes a downloaded world file. Only bytes that read as a world table (a
     // list per level, empty ones included) are written whole to
     // "web_scores.txt" and replace the world table; anything else leaves both
-    // as they were, as does a write that fails.
+    // as they were, as does a write that fails. A kept file is never written:
+    // the lists replace the table for the session alone, and the save that
+    // is not made is told as every save of a kept file is (REPLACED: the
+    // lists are there to be shown).
     enum WebScoresUpdate { WEB_SCORES_REFUSED, WEB_SCORES_NOT_WRITTEN, WEB_SCORES_REPLACED };
     WebScoresUpdate replaceWebScores(const std::string& bytes);
 

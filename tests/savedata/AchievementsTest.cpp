@@ -331,7 +331,9 @@ TEST_F(AchievementsTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
     a->setCampaignLevelIsFinished(finished, 1, 500);
     testing::internal::CaptureStderr();
     EXPECT_FALSE(a->writeAchievements());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path + ": " + strerror(EISDIR) + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path +
+                                                          ": it did not read and cannot be moved to " + path +
+                                                          ".bad: " + strerror(EISDIR) + "\n");
     EXPECT_EQ(a->getCampaignLevelTime(finished, 1), 500);
     EXPECT_EQ(dir.readDocument("achievements.txt"), damaged);
     EXPECT_FALSE(dir.documentExists("achievements.txt.tmp"));

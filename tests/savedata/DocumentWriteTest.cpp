@@ -1,9 +1,12 @@
 // The whole-file writer: a failure at any step leaves the old file as it was,
 // no temporary file behind, and one line on the standard error stream.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/myfopen.h"
@@ -69,18 +72,102 @@ TEST_F(DocumentWriteTest, FailuresKeepTheOldFile) {
     }
 }
 
-TEST_F(DocumentWriteTest, TemporaryThatCannotBeMadeFailsCleanly) {
-    dir.writeDocument("doc.txt", "old\n");
-    ASSERT_EQ(mkdir((dir.root + "/data/doc.txt.tmp").c_str(), 0700), 0);
-    EXPECT_FALSE(writeDocumentWhole("doc.txt", writeNew));
-    EXPECT_EQ(dir.readDocument("doc.txt"), "old\n");
-    if (geteuid() != 0) {
-        rmdir((dir.root + "/data/doc.txt.tmp").c_str());
-        chmod((dir.root + "/data").c_str(), 0500);
-        EXPECT_FALSE(writeDocumentWhole("doc.txt", writeNew));
-        chmod((dir.root + "/data").c_str(), 0700);
-        EXPECT_EQ(dir.readDocument("doc.txt"), "old\n");
+// Whatever stands at "<name>.tmp" is removed and a new file made in its
+// place: a link (to a file outside the folder, or to none), a hard link to
+// such a file, a stale file, an empty folder. What cannot be removed (a
+// folder holding a file) fails the save with its own line, and the old file
+// stays. Nothing outside the folder is ever written or made.
+TEST_F(DocumentWriteTest, WhatStandsAtTheTemporaryNameIsReplacedNeverWrittenThrough) {
+    const std::string data = dir.root + "/data", outside = dir.root + "/outside.txt";
+    const std::string temporary = data + "/doc.txt.tmp";
+    struct Case {
+        const char* name;
+        std::function<void()> obstacle;
+        std::string line;  // the save's line; none when it is made
+    } cases[] = {
+        {"link out of the folder", [&] { ASSERT_EQ(symlink("../outside.txt", temporary.c_str()), 0); }, ""},
+        {"dangling link", [&] { ASSERT_EQ(symlink("../made.txt", temporary.c_str()), 0); }, ""},
+        {"hard link to a file outside", [&] { ASSERT_EQ(link(outside.c_str(), temporary.c_str()), 0); }, ""},
+        {"stale file", [&] { dir.writeDocument("doc.txt.tmp", "stale contents that are longer\n"); }, ""},
+        {"empty folder", [&] { ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0); }, ""},
+        {"folder holding a file",
+         [&] {
+             ASSERT_EQ(mkdir(temporary.c_str(), 0700), 0);
+             dir.writeDocument("doc.txt.tmp/keep", "kept\n");
+         },
+         "cannot save " + data + "/doc.txt: cannot replace " + temporary + ": " + strerror(ENOTEMPTY)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string clear = "rm -rf '" + temporary + "' '" + dir.root + "/made.txt'";
+        ASSERT_EQ(std::system(clear.c_str()), 0);
+        dir.write("outside.txt", "outside\n");
+        dir.writeDocument("doc.txt", "old\n");
+        c.obstacle();
+        int failed = failedDocumentSaves();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(writeDocumentWhole("doc.txt", writeNew), c.line.empty());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line.empty() ? "" : c.line + "\n");
+        EXPECT_EQ(failedDocumentSaves(), failed + (c.line.empty() ? 0 : 1));
+        EXPECT_EQ(dir.readDocument("doc.txt"), c.line.empty() ? "new contents\n" : "old\n");
+        EXPECT_EQ(dir.readDocument("../outside.txt"), "outside\n");
+        EXPECT_FALSE(dir.documentExists("../made.txt"));
+        if (c.line.empty())
+            EXPECT_FALSE(dir.documentExists("doc.txt.tmp"));
+        else
+            EXPECT_EQ(dir.readDocument("doc.txt.tmp/keep"), "kept\n");
     }
+    // A stale file in a folder the game may not change (root may).
+    if (geteuid() != 0) {
+        ASSERT_EQ(std::system(("rm -rf '" + temporary + "'").c_str()), 0);
+        dir.writeDocument("doc.txt.tmp", "stale\n");
+        chmod(data.c_str(), 0500);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(writeDocumentWhole("doc.txt", writeNew));
+        chmod(data.c_str(), 0700);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "cannot save " + data + "/doc.txt: cannot replace " + temporary + ": " + strerror(EACCES) + "\n");
+        EXPECT_EQ(dir.readDocument("doc.txt"), "old\n");
+        EXPECT_EQ(dir.readDocument("doc.txt.tmp"), "stale\n");
+    }
+}
+
+// A link at the document's own name is replaced by the new file; its target
+// is never written.
+TEST_F(DocumentWriteTest, ALinkAtTheNameIsReplacedNotWrittenThrough) {
+    dir.write("outside.txt", "outside\n");
+    const std::string path = dir.root + "/data/doc.txt";
+    ASSERT_EQ(symlink("../outside.txt", path.c_str()), 0);
+    EXPECT_TRUE(writeDocumentWhole("doc.txt", writeNew));
+    struct stat info;
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
+    EXPECT_EQ(dir.readDocument("../outside.txt"), "outside\n");
+}
+
+// A fifo at a document's name, with no writer or a silent one, never holds a
+// read (either would block for ever): it is refused as a file that opened
+// but did not read, and a save replaces it.
+TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
+    const std::string path = dir.root + "/data/doc.txt";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    for (bool writer : {false, true}) {
+        SCOPED_TRACE(writer ? "silent writer" : "no writer");
+        int fd = writer ? open(path.c_str(), O_RDWR) : -1;
+        std::string bytes, why;
+        int openError = -1;
+        EXPECT_FALSE(readDocumentBytes("doc.txt", 100, &bytes, &openError, &why));
+        EXPECT_EQ(openError, 0);
+        EXPECT_EQ(why, "it is a fifo");
+        errno = 0;
+        EXPECT_EQ(myFopenForDocument("doc.txt", "rb"), nullptr);
+        EXPECT_EQ(errno, EINVAL);
+        if (fd >= 0)
+            close(fd);
+    }
+    EXPECT_TRUE(writeDocumentWhole("doc.txt", writeNew));
+    EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
 }
 
 // A documents folder that is missing is made; one that cannot be (its parent

@@ -2,9 +2,16 @@
 // guard, versions, and hostile or damaged "prefs.txt" files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include "core/Device.h"
 #include "core/Game.h"
+#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/Explosion.h"
 #include "graphics/SoundManager.h"
@@ -312,12 +319,14 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFile) {
     p->setVolume(8);
     ASSERT_TRUE(p->save());
     std::string before = dir.readDocument("prefs.txt");
-    // The temporary file cannot be made: the save says so and changes nothing.
+    // The temporary file cannot be made (a folder holding a file stands at
+    // its name): the save says so and changes nothing.
     ASSERT_EQ(mkdir((dir.root + "/data/prefs.txt.tmp").c_str(), 0755), 0);
+    dir.writeDocument("prefs.txt.tmp/keep", "");
     p->setVolume(1);
     EXPECT_FALSE(p->save());
     EXPECT_EQ(dir.readDocument("prefs.txt"), before);
-    EXPECT_EQ(rmdir((dir.root + "/data/prefs.txt.tmp").c_str()), 0);
+    EXPECT_EQ(std::system(("rm -r '" + dir.root + "/data/prefs.txt.tmp'").c_str()), 0);
     // The rename cannot replace the old entry: the temporary file goes away.
     std::string moved = dir.root + "/data/moved.txt";
     ASSERT_EQ(rename((dir.root + "/data/prefs.txt").c_str(), moved.c_str()), 0);
@@ -381,7 +390,114 @@ TEST_F(PreferencesTest, OversizedFileIsRefusedAndKept) {
     dir.writeDocument("prefs.txt", text);
     EXPECT_EQ(reload()->getVolume(), 5);
     EXPECT_EQ(dir.readDocument("prefs.txt"), text);
-    // A file as the game writes it is far below the limit.
+    // A file as the game writes it is far below the limit; the refused one
+    // is kept aside.
     ASSERT_TRUE(Preferences::getInstance()->save());
     EXPECT_LT(dir.readDocument("prefs.txt").size(), 2048u);
+    EXPECT_EQ(dir.readDocument("prefs.txt.bad"), text);
+}
+
+// A file that did not read whole (a statement that does not run, a fifo) is
+// used as far as it ran and moved whole to "prefs.txt.bad", over an older one,
+// right before the first save writes a new one; loading alone changes
+// nothing. A file that reads, or none, is simply written.
+TEST_F(PreferencesTest, AFileThatDidNotReadIsMovedAsideAtTheFirstSave) {
+    const std::string path = dir.root + "/data/prefs.txt";
+    const std::string broken = "nickName = \"Mine\"\nprefVersion = 4\nvolume = 3\nlineWidth = = 2\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* bad;  // what prefs.txt.bad holds after the saves; null: none
+        int volume;       // as loaded
+    } cases[] = {
+        {"bad statement", [&] { dir.writeDocument("prefs.txt", broken); }, broken.c_str(), 5},
+        {"stops half way",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n") + "error('x')\nvolume = 4\n"); }, "", 3},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "", 5},
+        {"good file", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n")); }, nullptr, 3},
+        {"missing", [] {}, nullptr, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(std::system(("rm -rf '" + path + "' '" + path + ".bad'").c_str()), 0);
+        dir.writeDocument("prefs.txt.bad", "older\n");
+        c.make();
+        struct stat before = {};
+        bool existed = lstat(path.c_str(), &before) == 0;
+        // (A test reading the fifo would wait for ever.)
+        bool regular = existed && S_ISREG(before.st_mode);
+        std::string bytes = regular ? dir.readDocument("prefs.txt") : "";
+        Preferences* p = reload();
+        EXPECT_EQ(p->getVolume(), c.volume);
+        struct stat loaded;
+        ASSERT_EQ(lstat(path.c_str(), &loaded) == 0, existed);
+        EXPECT_TRUE(!existed || loaded.st_ino == before.st_ino);
+        if (regular) {
+            EXPECT_EQ(dir.readDocument("prefs.txt"), bytes);
+        }
+        for (int volume : {7, 8}) {
+            p->setVolume(volume);
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(p->save());
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        }
+        if (c.bad && existed && !regular) {
+            struct stat moved;
+            ASSERT_EQ(lstat((path + ".bad").c_str(), &moved), 0);
+            EXPECT_TRUE(S_ISFIFO(moved.st_mode));
+        } else if (c.bad) {
+            EXPECT_EQ(dir.readDocument("prefs.txt.bad"), *c.bad ? std::string(c.bad) : bytes);
+        } else {
+            EXPECT_EQ(dir.readDocument("prefs.txt.bad"), "older\n");
+        }
+        EXPECT_EQ(reload()->getVolume(), 8);
+    }
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), "^3Zorbix ^wfan");
+}
+
+// A file that did not read and cannot be moved aside (a folder holding a
+// file stands at "prefs.txt.bad"), or that does not open, is kept byte for
+// byte: the session uses what was read, and every save says it was not made.
+TEST_F(PreferencesTest, AFileThatCannotBeMovedAsideIsNeverWritten) {
+    const std::string path = dir.root + "/data/prefs.txt";
+    const std::string broken = versionFour("volume = 3\n") + "lineWidth = = 2\n";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string line;
+    } cases[] = {
+        {"cannot be moved",
+         [&] {
+             dir.writeDocument("prefs.txt", broken);
+             ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
+             dir.writeDocument("prefs.txt.bad/x", "");
+         },
+         "cannot save " + path + ": it did not read and cannot be moved to " + path + ".bad: " + strerror(EISDIR)},
+        // A link to itself never opens, for root too.
+        {"does not open", [&] { ASSERT_EQ(symlink("prefs.txt", path.c_str()), 0); },
+         "cannot save " + path + ": " + strerror(ELOOP)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(std::system(("rm -rf '" + path + "' '" + path + ".bad'").c_str()), 0);
+        c.make();
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        std::string bytes = dir.readDocument("prefs.txt");
+        Preferences* p = reload();
+        int failed = failedDocumentSaves();
+        for (int volume : {7, 8, 9}) {
+            p->setVolume(volume);
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(p->save());
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line + "\n");
+        }
+        EXPECT_EQ(failedDocumentSaves(), failed + 3);
+        EXPECT_EQ(p->getVolume(), 9);
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(dir.readDocument("prefs.txt"), bytes);
+        EXPECT_FALSE(dir.documentExists("prefs.txt.tmp"));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -352,7 +353,9 @@ TEST_F(ScoresTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
         EXPECT_EQ(dir.readDocument(c.file), damaged);
         testing::internal::CaptureStderr();
         c.save(scores);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path + ": " + strerror(EISDIR) + "\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path +
+                                                              ": it did not read and cannot be moved to " + path +
+                                                              ".bad: " + strerror(EISDIR) + "\n");
         ScoresForALevel* list = (scores->*c.table)->getScoresForLevel(assault);
         ASSERT_EQ(list->scores.size(), 1u);
         EXPECT_EQ(list->scores[0]->score, 5);
@@ -407,4 +410,51 @@ TEST_F(ScoresTest, ADownloadedWorldFileReplacesOnlyWhenItReadsAsOne) {
     EXPECT_EQ(dir.readDocument("web_scores.txt"), old);
     ASSERT_EQ(scores->getWebScoresForLevel(assault)->scores.size(), 1u);
     EXPECT_EQ(scores->getWebScoresForLevel(assault)->scores[0]->name, "Old");
+}
+
+// A kept world list (one that did not read and cannot be moved aside, or
+// never opens) is not written by a download either: the downloaded lists
+// serve the session from memory, and the save is told as any save of a kept
+// file is.
+TEST_F(ScoresTest, ADownloadNeverOverwritesAKeptWorldList) {
+    const std::string damaged = "zorbix2\nv2\n" + assault + "\nnine\n";
+    const std::string scored = worldFile(assault + "\n2\nX\n900\n5\n3\nY\n800\n6\n3\n");
+    const std::string path = dir.root + "/data/web_scores.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> obstacle;
+        std::string line;
+    } cases[] = {
+        {"cannot be moved aside",
+         [&] {
+             dir.writeDocument("web_scores.txt", damaged);
+             ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
+             dir.writeDocument("web_scores.txt.bad/x", "");
+         },
+         "cannot save " + path + ": it did not read and cannot be moved to " + path + ".bad: " + strerror(EISDIR)},
+        {"never opens", [&] { ASSERT_EQ(symlink("web_scores.txt", path.c_str()), 0); },
+         "cannot save " + path + ": " + strerror(ELOOP)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string clear = "rm -rf '" + path + "' '" + path + ".bad'";
+        ASSERT_EQ(std::system(clear.c_str()), 0);
+        c.obstacle();
+        Scores* scores = reload();
+        struct stat before;
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+        std::string bytes = dir.readDocument("web_scores.txt");
+        int failed = failedDocumentSaves();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(scores->replaceWebScores(scored), Scores::WEB_SCORES_REPLACED);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.line + "\n");
+        EXPECT_EQ(failedDocumentSaves(), failed + 1);
+        ASSERT_EQ(scores->getWebScoresForLevel(assault)->scores.size(), 2u);
+        EXPECT_EQ(scores->getWebScoresForLevel(assault)->scores[0]->score, 900);
+        struct stat after;
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(dir.readDocument("web_scores.txt"), bytes);
+        EXPECT_FALSE(dir.documentExists("web_scores.txt.tmp"));
+    }
 }
