@@ -97,8 +97,8 @@ TEST(Runner, RefusesAFileItCannotRead) {
     }
 }
 
-// --help prints the usage on the standard output; a wrong call prints it on
-// the standard error, with status 2.
+// --help prints the usage on the standard output; a wrong call prints what is
+// wrong, then the usage, on the standard error, with status 2.
 TEST(Runner, HelpAndWrongCalls) {
     TempGameDir dir;
     std::string usage = "usage: " + runner + " FILE [ARGS...]\n";
@@ -109,8 +109,10 @@ TEST(Runner, HelpAndWrongCalls) {
     } cases[] = {
         {"--help", 0, usage, ""},
         {"--help extra", 0, usage, ""},
-        {"--verbose", 2, "", usage},
-        {"", 2, "", usage},
+        {"--verbose", 2, "", runner + ": \"--verbose\": no such option\n" + usage},
+        {"\"$(printf '%s\\033[2J' --)\"", 2, "", runner + ": \"--\\x1b[2J\": no such option\n" + usage},
+        {"''", 2, "", runner + ": FILE \"\": an empty file name\n" + usage},
+        {"", 2, "", runner + ": no FILE given\n" + usage},
     };
     for (const Case& c : cases) {
         ToolRun run = runRunner(dir, c.arguments);

@@ -2,7 +2,9 @@
 // runtime (integer numbers, the game's libraries, the embedded store, so that
 // require of "/data/..." paths works) and prints what it prints. A script
 // error, or a file that cannot be read, prints the message and exits with
-// status 1. zorbix2-lua --help prints the usage.
+// status 1. zorbix2-lua --help prints the usage; a wrong call (an option, no
+// file, an empty name) prints a line saying what is wrong, then the usage,
+// and exits with status 2.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -16,9 +18,18 @@ int main(int argc, char** argv) {
     // The program's name and the file's reach the messages escaped: they may
     // hold any byte. Lua's messages name the file by the chunk name.
     std::string program = escaped(argc > 0 ? argv[0] : "zorbix2-lua");
-    // --help asks for the usage; any other option, or no file, is a wrong call.
+    // --help asks for the usage; any other option, no file or an empty file
+    // name is a wrong call: one line saying what is wrong, then the usage.
     bool help = argc >= 2 && std::strcmp(argv[1], "--help") == 0;
-    if (argc < 2 || std::strncmp(argv[1], "--", 2) == 0) {
+    if (argc < 2 || !*argv[1] || std::strncmp(argv[1], "--", 2) == 0) {
+        if (!help) {
+            if (argc < 2)
+                std::fprintf(stderr, "%s: no FILE given\n", program.c_str());
+            else if (!*argv[1])
+                std::fprintf(stderr, "%s: FILE \"\": an empty file name\n", program.c_str());
+            else
+                std::fprintf(stderr, "%s: \"%s\": no such option\n", program.c_str(), escaped(argv[1]).c_str());
+        }
         std::fprintf(help ? stdout : stderr, "usage: %s FILE [ARGS...]\n", program.c_str());
         return help ? 0 : 2;
     }
