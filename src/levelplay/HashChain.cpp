@@ -15,10 +15,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cinttypes>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
 
 void HashChain::add(int step, uint64_t worldHash) {
@@ -80,36 +80,6 @@ bool readHashChain(const std::string& path, std::vector<std::string>* lines, std
     std::string bytes;
     lines->clear();
     return readFileBytes(path, maxFileBytes, &bytes, why) && parseHashChain(bytes, lines, why);
-}
-
-// The folder a path's last name stands in.
-static std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The name a path comes to once its links are followed, the last of which
-// may be missing (a dangling link); "" with *cause for a loop or a link that
-// cannot be read.
-static std::string finalName(const std::string& path, int* cause) {
-    std::string name = path;
-    for (int depth = 0; depth < 40; depth++) {
-        struct stat info;
-        if (lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return name;
-        char target[PATH_MAX];
-        ssize_t n = readlink(name.c_str(), target, sizeof target - 1);
-        if (n <= 0) {
-            *cause = n < 0 ? errno : ENOENT;
-            return "";
-        }
-        std::string next(target, (size_t)n);
-        name = next[0] == '/' ? next : folderOf(name) + "/" + next;
-    }
-    *cause = ELOOP;
-    return "";
 }
 
 static bool sameInode(const struct stat& a, const struct stat& b) {
@@ -183,7 +153,7 @@ bool canWriteHashChain(const std::string& path, int* cause) {
     }
     // Missing, or a link to a missing file: the file would be made at the
     // link's target, which is not made here.
-    std::string name = finalName(path, cause);
+    std::string name = pathAfterLinks(path, cause);
     return !name.empty() && canMakeFileIn(folderOf(name), cause);
 }
 
@@ -282,6 +252,6 @@ bool writeHashChain(const std::string& path, const std::vector<std::string>& lin
         *cause = errno;
         return false;
     }
-    std::string name = finalName(path, cause);
+    std::string name = pathAfterLinks(path, cause);
     return !name.empty() && replaceWhole(name, newFileMode(), text, cause);
 }

@@ -84,6 +84,7 @@
 #include "levelplay/StatePlay.h"
 #include "levelplay/WorldHash.h"
 #include "platform/escaped.h"
+#include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
 #include "savedata/Preferences.h"
 #include "screens/StateConfirmScore.h"
@@ -108,6 +109,11 @@ static int wrongCall(const char* program, const std::string& what) {
     fprintf(stderr, "%s: %s\n", program, what.c_str());
     printUsage(stderr, program);
     return 2;
+}
+
+// Says that a hash chain cannot be written at path, and why (an errno).
+static void tellCannotWrite(const char* program, const std::string& path, int cause) {
+    fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(path).c_str(), strerror(cause));
 }
 
 // Reads a file the user named, whole; false, with a message, when it cannot.
@@ -173,8 +179,7 @@ static bool isRecordedLevel(const std::string& level) {
 
 // Reads the options of one run from argv[*at] up to "--then" or the end;
 // *at then points past them. The status to exit with, or -1 when they are good.
-static int parseRun(int argc, char** argv, int* at, Run* run) {
-    const char* program = argv[0];
+static int parseRun(const char* program, int argc, char** argv, int* at, Run* run) {
     std::vector<std::string> positional;
     int i = *at;
     for (; i < argc && strcmp(argv[i], "--then") != 0; i++) {
@@ -283,24 +288,18 @@ static int parseRun(int argc, char** argv, int* at, Run* run) {
 // What names a file: its device and inode when it exists, else the name
 // its links lead to, with its folder's links resolved (or as given when the
 // folder is missing too).
-static std::string fileIdentity(std::string path) {
+static std::string fileIdentity(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) == 0)
         return "inode " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
-    char target[PATH_MAX];
-    for (int depth = 0; depth < 40 && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode); depth++) {
-        ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
-        if (n <= 0)
-            break;
-        std::string next(target, (size_t)n);
-        size_t slash = path.find_last_of('/');
-        path = next[0] == '/' || slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
-    }
-    size_t slash = path.find_last_of('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    char* real = realpath(folder.c_str(), nullptr);
-    std::string result = real ? std::string("path ") + real + "/" + name : "path " + path;
+    int cause = 0;
+    std::string name = pathAfterLinks(path, &cause);
+    if (name.empty())
+        name = path;
+    size_t slash = name.find_last_of('/');
+    std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+    char* real = realpath(folderOf(name).c_str(), nullptr);
+    std::string result = real ? std::string("path ") + real + "/" + last : "path " + name;
     free(real);
     return result;
 }
@@ -399,7 +398,7 @@ static int play(const char* program, const Run& r) {
     }
     int cause = 0;
     if (!r.hashesOut.empty() && !canWriteHashChain(r.hashesOut, &cause)) {
-        fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
+        tellCannotWrite(program, r.hashesOut, cause);
         return 1;
     }
 
@@ -453,6 +452,13 @@ static int play(const char* program, const Run& r) {
 
     input.setPilotState(play->getLuaState());
     HashChain hashes;
+    // Writes the chain of what ran; false, having said why, when it cannot be.
+    auto writeChain = [&]() {
+        if (r.hashesOut.empty() || writeHashChain(r.hashesOut, hashes.lines(), &cause))
+            return true;
+        tellCannotWrite(program, r.hashesOut, cause);
+        return false;
+    };
     LevelRun run(play);
     int size = playback ? play->getReplay()->getSizeOfReplay() : r.steps;
     // Frames that do not step (a quick pause that no touch lifts) are bounded.
@@ -473,8 +479,7 @@ static int play(const char* program, const Run& r) {
         fprintf(stderr, "%s: %s\n", program, escaped(input.pilotError()).c_str());
         // The chain still tells what ran.
         hashes.add(Entity::time, worldHash());
-        if (!r.hashesOut.empty() && !writeHashChain(r.hashesOut, hashes.lines(), &cause))
-            fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
+        writeChain();
         return 1;
     }
     // A game that neither ended nor ran its steps stopped stepping. The input
@@ -507,10 +512,8 @@ static int play(const char* program, const Run& r) {
     if (failedDocumentSaves() != failedSaves && status == 0)
         status = 1;
 
-    if (!r.hashesOut.empty() && !writeHashChain(r.hashesOut, hashes.lines(), &cause)) {
-        fprintf(stderr, "%s: cannot write %s: %s\n", program, escaped(r.hashesOut).c_str(), strerror(cause));
+    if (!writeChain())
         status = 1;
-    }
     if (!r.hashesIn.empty()) {
         const std::vector<std::string>& lines = hashes.lines();
         for (size_t i = 0; i < lines.size() || i < expected.size(); i++) {
@@ -530,14 +533,17 @@ static int play(const char* program, const Run& r) {
 }
 
 int main(int argc, char** argv) {
+    // The program's name reaches every message, escaped as any name from outside.
+    std::string shownProgram = escaped(argc > 0 ? argv[0] : "zorbix2-sim");
+    const char* program = shownProgram.c_str();
     std::vector<Run> runs;
     for (int at = 1; at <= argc; at++) {
         runs.emplace_back();
-        int status = parseRun(argc, argv, &at, &runs.back());
+        int status = parseRun(program, argc, argv, &at, &runs.back());
         if (status >= 0)
             return status;
     }
-    int wrong = checkFileRoles(argv[0], runs);
+    int wrong = checkFileRoles(program, runs);
     if (wrong >= 0)
         return wrong;
 
@@ -556,7 +562,7 @@ int main(int argc, char** argv) {
             printf("== run %zu: %s\n", i + 1, r.arguments.c_str());
         fflush(stdout);
         Preferences::getInstance()->setDifficultySettings(difficulty);
-        int result = play(argv[0], r);
+        int result = play(program, r);
         for (auto& s : r.scripts)
             LuaScriptList::getInstance()->removeScriptForTests(s.path);
         if (runs.size() > 1)

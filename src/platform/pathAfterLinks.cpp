@@ -1,0 +1,34 @@
+// Following the links of a path by hand, the last one possibly dangling.
+#include "platform/pathAfterLinks.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string pathAfterLinks(const std::string& path, int* cause) {
+    std::string name = path;
+    for (int depth = 0; depth < 40; depth++) {
+        struct stat info;
+        if (lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return name;
+        char target[PATH_MAX];
+        ssize_t n = readlink(name.c_str(), target, sizeof target - 1);
+        if (n <= 0) {
+            *cause = n < 0 ? errno : ENOENT;
+            return "";
+        }
+        std::string next(target, (size_t)n);
+        name = next[0] == '/' ? next : folderOf(name) + "/" + next;
+    }
+    *cause = ELOOP;
+    return "";
+}
