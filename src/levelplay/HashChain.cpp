@@ -255,3 +255,9 @@ bool writeHashChain(const std::string& path, const std::vector<std::string>& lin
     std::string name = pathAfterLinks(path, cause);
     return !name.empty() && replaceWhole(name, newFileMode(), text, cause);
 }
+
+bool hashChainWrittenInPlace(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 &&
+           (standardStreamOf(info) != 0 || !S_ISREG(info.st_mode) || replaceablePath(path, info).empty());
+}

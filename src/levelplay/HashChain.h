@@ -46,3 +46,7 @@ bool canWriteHashChain(const std::string& path, int* cause);
 // that is this process's standard output or error stream is written there.
 // False, with an errno in *cause, when it could not be written.
 bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause);
+// Whether writeHashChain would write in place at path, adding to a stream
+// (an existing fifo, device or pipe, this process's standard output or error
+// stream) rather than replacing a file.
+bool hashChainWrittenInPlace(const std::string& path);

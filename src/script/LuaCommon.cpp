@@ -45,6 +45,8 @@ std::string quoteForDocument(const std::string& text) {
     return out;
 }
 
+void (*scriptErrorExitHook)() = nullptr;
+
 void executeFunction(lua_State* L, std::string name) {
     lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
     if (lua_pcall(L, 0, 0, 0) != 0) {
@@ -53,6 +55,8 @@ void executeFunction(lua_State* L, std::string name) {
                      message ? message : "(error object is not a string)");
         std::fflush(stderr);
         lua_pop(L, 1);
+        if (scriptErrorExitHook)
+            scriptErrorExitHook();
         std::exit(1);
     }
 }

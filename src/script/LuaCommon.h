@@ -16,6 +16,9 @@ bool loadScript(lua_State* L, std::string name, bool fromDocuments, std::string*
 // script error (or a global that is not a function) prints the message to the
 // standard error stream and ends the process with a non-zero status.
 void executeFunction(lua_State* L, std::string name);
+// Called, when set, once a script error in executeFunction has been told and
+// before it ends the process: a tool keeps there what the run has made.
+extern void (*scriptErrorExitHook)();
 
 // The readers look at globals with raw access and leave the stack as it was.
 int getSizeOfArray(lua_State* L, std::string name);

@@ -158,3 +158,16 @@ TEST(Runner, AFileNameIsShownEscaped) {
     std::ofstream("tab.lua") << "error('a\\tb', 0)\n";
     EXPECT_EQ(runRunner(dir, "tab.lua").err, "a\tb\n");
 }
+
+// What was printed must reach the standard output: a full disk there is a
+// failure, told once with its cause, even for the usage.
+TEST(Runner, AStandardOutputThatLosesWhatWasPrintedFails) {
+    TempGameDir dir;
+    std::ofstream(dir.root + "/hello.lua") << "print('hello')\n";
+    for (std::string arguments : {"'" + dir.root + "/hello.lua'", std::string("--help")}) {
+        SCOPED_TRACE(arguments);
+        ToolRun run = runRunner(dir, arguments + " >/dev/full");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, runner + ": cannot write the standard output: No space left on device\n");
+    }
+}

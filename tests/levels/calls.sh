@@ -1,7 +1,8 @@
 #!/bin/sh
 # zorbix2-sim's wrong calls and the names it shows:
-# - each wrong call (a malformed, out-of-range or empty value, input given to
-#   a replay, --save-replay where nothing is recorded, one file in two roles)
+# - each wrong call (a malformed, out-of-range or empty value, an option given
+#   twice, input given to a replay, --save-replay where nothing is recorded,
+#   one file in two roles, a chain over a document the game keeps)
 #   prints one line naming the option and its value, then the usage, on the
 #   standard error, with status 2; nothing runs, nothing is printed on the
 #   standard output, and every file stays as it was (no file made, none
@@ -25,6 +26,7 @@ printf '0 -1 -1 -1 -1\n' > input.txt
 printf '60 0123456789abcdef\n' > chain.txt
 ln -s mine.txt link.txt
 ln -s missing.txt dangling.txt
+ln -s data/achievements.txt progress.txt
 mkdir data
 cp mine.txt data/replay_web_0.txt
 cp mine.txt data/replay_local_1.txt
@@ -85,6 +87,15 @@ for seed in "" x -1 +3 " 3" "3 " 0x10 4294967296 99999999999999999999 "1$cr"; do
         --input "random:$seed" $level 10
 done
 wrong "--input \"random:1\": a replay plays its own input" --input random:1 --replay-web 2
+wrong "--input \"neutral\": a replay plays its own input" --input neutral --replay 3
+wrong "LEVEL \"\": an empty level name" "" 10
+# A run takes each option once (but --add-script) and one replay.
+wrong "--hashes \"b.txt\": --hashes \"a.txt\" is given already, and a run takes one" \
+    --hashes a.txt --hashes b.txt $level 10
+wrong "--seed \"2\": --seed \"1\" is given already, and a run takes one" --seed 1 --seed 2 $level 10
+wrong "--replay-file \"mine.txt\": --replay \"1\" is given already, and a run takes one" --replay 1 --replay-file mine.txt
+# A named file is read only once the call is known good.
+wrong "--seed \"-1\": $counts" --add-script /p.lua=missing.txt --seed -1 $level 10
 
 # One file in two roles, by any name; a later run's wrong call stops the
 # earlier ones too.
@@ -104,14 +115,20 @@ wrong "--hashes \"./new.txt\" of run 2: the same file as --hashes \"new.txt\" of
     --hashes new.txt $level 10 --then --hashes ./new.txt $level 20
 wrong "--hashes \"missing.txt\" of run 2: the same file as --hashes \"dangling.txt\" of run 1" \
     --hashes dangling.txt $level 10 --then --hashes missing.txt $level 20
-wrong "--replay-file \"mine.txt\" of run 2: its copy in data/ would go over --replay-file \"data/replay_web_0.txt\" of run 1" \
+wrong "--replay-file \"mine.txt\" of run 2: its copy in the documents folder would go over --replay-file \"data/replay_web_0.txt\" of run 1" \
     --replay-file data/replay_web_0.txt --then --replay-file mine.txt
-wrong "--replay-file \"mine.txt\" of run 1: its copy in data/ would go over --check-hashes \"data/replay_web_0.txt\" of run 2" \
+wrong "--replay-file \"mine.txt\" of run 1: its copy in the documents folder would go over --check-hashes \"data/replay_web_0.txt\" of run 2" \
     --replay-file mine.txt --then --check-hashes data/replay_web_0.txt $level 10
-wrong "--replay-file \"mine.txt\": its copy in data/ would go over --hashes \"data/replay_web_0.txt.tmp\"" \
+wrong "--replay-file \"mine.txt\": its copy in the documents folder would go over --hashes \"data/replay_web_0.txt.tmp\"" \
     --replay-file mine.txt --hashes data/replay_web_0.txt.tmp
-wrong "--replay-file \"mine.txt\" of run 2: its copy in data/ would go over --input \"data/replay_web_0.txt\" of run 1" \
+wrong "--replay-file \"mine.txt\" of run 2: its copy in the documents folder would go over --input \"data/replay_web_0.txt\" of run 1" \
     --input data/replay_web_0.txt $level 10 --then --replay-file mine.txt
+# The documents the game keeps, by name or through a link, made or not.
+kept=": a file the game keeps in its documents folder, which the run may read or write"
+for file in data/prefs.txt data/local_scores.txt data/web_scores.txt.bad data/replay_local_7.txt progress.txt; do
+    wrong "--hashes \"$file\"$kept" --hashes $file $level 10
+done
+wrong "--hashes \"data/prefs.txt.tmp\" of run 2$kept" $level 10 --then --hashes data/prefs.txt.tmp $level 10
 
 # Names from outside with control bytes, in the lines that show them.
 name="$esc[2J$cr/x"

@@ -17,8 +17,11 @@
 #   write that fails keeps the old chain), through a link to it or to a
 #   missing file (whose target a refused run does not make); a fifo with a
 #   reader, the standard output and a pipe receive the chain, a refused run
-#   handing the reader nothing, not even its end; a run that ended on a
-#   pilot's error still writes the chain of what it ran.
+#   handing the reader nothing, not even its end, and two runs may write
+#   their chains one after the other there; a run that ended on a pilot's
+#   error or a script error still writes the chain of what it ran;
+# - results that do not reach the standard output (a full disk) are a
+#   failure, status 1, told once with the cause.
 # Usage: outcomes.sh SIM
 set -u
 sim=$1
@@ -149,6 +152,16 @@ status=$?
 [ $status -eq 1 ] || fail "a pilot's error: status $status"
 [ "$(cat errors.txt)" = "$sim: the level has no levelTest.pilot" ] || fail "a pilot's error: said \"$(cat errors.txt)\""
 grep -qx '1 [0-9a-f]\{16\}' pilot.hashes || fail "a pilot's error: the chain holds \"$(cat pilot.hashes)\""
+# A script error at step 130 ends the program: the chain goes up to that step.
+sed 's/^function update() end$/function update() steps = (steps or 0) + 1 if steps == 130 then error("late") end end/' \
+    nopilot.lua > late.lua
+late=/data/levels/infinity/late/late.lua
+"$sim" --add-script "$late=late.lua" --hashes late.hashes "$late" 600 > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a script error: status $status"
+grep -q 'late$' errors.txt || fail "a script error: said \"$(cat errors.txt)\""
+[ "$(cut -d ' ' -f 1 late.hashes | tr '\n' ' ')" = "60 120 130 " ] ||
+    fail "a script error: the chain holds \"$(cat late.hashes)\""
 # A fifo: a refused run leaves the reader waiting for the chain of the next.
 mkfifo fifo
 timeout 60 cat fifo > received.txt &
@@ -163,4 +176,12 @@ head -n 1 out.txt | grep -qx "score 0" && tail -n 3 out.txt | cmp -s - chain.txt
     fail "--hashes /dev/stdout into a file: $(cat out.txt)"
 "$sim" --hashes /dev/stdout 1001 130 | tail -n 3 | cmp -s - chain.txt || fail "--hashes /dev/stdout into a pipe"
 "$sim" --hashes /dev/fd/3 1001 130 3>&1 > /dev/null | cmp -s - chain.txt || fail "--hashes into a pipe"
+"$sim" --hashes /dev/stdout 1001 130 --then --hashes /dev/stdout 1001 130 | grep -v '^[a-z=]' > both.txt
+cat chain.txt chain.txt | cmp -s - both.txt || fail "two chains into /dev/stdout: $(cat both.txt)"
+# Results lost on a full disk.
+"$sim" 1001 10 > /dev/full 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "results to a full disk: status $status"
+[ "$(cat errors.txt)" = "$sim: cannot write the standard output: No space left on device" ] ||
+    fail "results to a full disk: said \"$(cat errors.txt)\""
 exit $failed

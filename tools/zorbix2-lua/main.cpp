@@ -1,23 +1,22 @@
 // zorbix2-lua FILE [ARGS...]: runs a Lua file from disk in the game's script
 // runtime (integer numbers, the game's libraries, the embedded store, so that
 // require of "/data/..." paths works) and prints what it prints. A script
-// error, or a file that cannot be read, prints the message and exits with
-// status 1. zorbix2-lua --help prints the usage; a wrong call (an option, no
-// file, an empty name) prints a line saying what is wrong, then the usage,
-// and exits with status 2.
+// error, a file that cannot be read, or a standard output that loses what
+// was printed, prints the message and exits with status 1. zorbix2-lua --help
+// prints the usage; a wrong call (an option, no file, an empty name) prints a
+// line saying what is wrong, then the usage, and exits with status 2.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/myfopen.h"
 #include "platform/escaped.h"
+#include "platform/flushStandardOutput.h"
 #include "platform/readFileBytes.h"
 #include "script/LuaRuntime.h"
 
-int main(int argc, char** argv) {
-    // The program's name and the file's reach the messages escaped: they may
-    // hold any byte. Lua's messages name the file by the chunk name.
-    std::string program = escaped(argc > 0 ? argv[0] : "zorbix2-lua");
+// Runs the call; the exit status.
+static int runCall(const std::string& program, int argc, char** argv) {
     // --help asks for the usage; any other option, no file or an empty file
     // name is a wrong call: one line saying what is wrong, then the usage.
     bool help = argc >= 2 && std::strcmp(argv[1], "--help") == 0;
@@ -59,12 +58,22 @@ int main(int argc, char** argv) {
         status = lua_pcall(L, 0, 0, 0);
     if (status != 0) {
         const char* message = lua_tostring(L, -1);
-        std::fflush(stdout);
+        flushStandardOutput(program.c_str());
         std::fprintf(stderr, "%s\n", message ? message : "(error object is not a string)");
         lua_close(L);
         return 1;
     }
     lua_close(L);
-    std::fflush(stdout);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    // The program's name and the file's reach the messages escaped: they may
+    // hold any byte. Lua's messages name the file by the chunk name.
+    std::string program = escaped(argc > 0 ? argv[0] : "zorbix2-lua");
+    int status = runCall(program, argc, argv);
+    // What the script printed must have reached the standard output.
+    if (!flushStandardOutput(program.c_str()) && status == 0)
+        status = 1;
+    return status;
 }

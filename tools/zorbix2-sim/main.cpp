@@ -38,21 +38,27 @@
 // data/ that goes once the play screen has read it, before the first step;
 // the file given is never changed, even when it is that copy itself. A hash
 // chain replaces a regular file whole (a failed write keeps the old one) and
-// is written in place into a fifo, a device or the standard output.
+// is written in place into a fifo, a device or the standard output. A run
+// ended early by a pilot's error or a script error still writes the chain of
+// what ran.
 //
 // A call never reads and writes one file: --hashes naming a file that one
-// of its runs reads, two runs writing one chain, or a replay's copy that
-// would go over a file a run is given, is a wrong call. Each wrong call (an
-// unknown option, a malformed or empty value, input given to a replay,
-// --save-replay where nothing is recorded) prints one line naming the option
-// and its value, then the usage, and runs nothing. Names and values from
-// outside are shown with their control bytes escaped.
+// of its runs reads, two runs writing one regular file, a document the game
+// keeps (prefs.txt, the score, progress and replay files), or a replay's
+// copy that would go over a file a run is given, is a wrong call. Each wrong
+// call (an unknown option, a malformed or empty value, an option given twice
+// in a run, input given to a replay, --save-replay where nothing is
+// recorded) prints one line naming the option and its value, then the usage,
+// and runs nothing. Names and values from outside are shown with their
+// control bytes escaped. Files named are read when their run starts; one
+// that is a fifo is read as cat reads it, waiting for its writer.
 //
 // Exit status: 0; 1 for a script error (as in the game), a level or replay
 // it cannot play, a file it cannot read, a hash file it cannot write, a
 // replay file it cannot copy into data/, a save that failed (a replay, the
-// progress of a campaign game), a pilot's error, or a game that stopped
-// stepping short of its steps (a quick pause the input never lifts); 2 for a
+// progress of a campaign game), a pilot's error, a game that stopped
+// stepping short of its steps (a quick pause the input never lifts), or a
+// standard output that lost the results (a full disk); 2 for a
 // wrong call; 3 for a hash chain that differs.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +70,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,10 +91,12 @@
 #include "levelplay/StatePlay.h"
 #include "levelplay/WorldHash.h"
 #include "platform/escaped.h"
+#include "platform/flushStandardOutput.h"
 #include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
 #include "savedata/Preferences.h"
 #include "screens/StateConfirmScore.h"
+#include "script/LuaCommon.h"
 #include "script/LuaScriptList.h"
 
 static void printUsage(FILE* out, const char* program) {
@@ -152,9 +161,9 @@ static bool parseCount(const std::string& text, int* out) { return parseWhole(te
 // One run: a level or a replay, with its options.
 struct Run {
     std::string inputSpec = "neutral", level, hashesOut, hashesIn, replayFile;
-    // The added scripts: store path, file name and the file's text.
+    // The added scripts: store path and file name (read when the run starts).
     struct Script {
-        std::string path, file, text;
+        std::string path, file;
     };
     std::vector<Script> scripts;
     int steps = -1, replayId = -1, cSeed = 1, difficulty = -1;
@@ -181,6 +190,10 @@ static bool isRecordedLevel(const std::string& level) {
 // *at then points past them. The status to exit with, or -1 when they are good.
 static int parseRun(const char* program, int argc, char** argv, int* at, Run* run) {
     std::vector<std::string> positional;
+    // The valued options given so far (a replay's three as one), each with
+    // how it was given: a run takes each once, scripts excepted.
+    std::vector<std::pair<std::string, std::string>> takenOnce;
+    bool inputGiven = false;
     int i = *at;
     for (; i < argc && strcmp(argv[i], "--then") != 0; i++) {
         std::string a = argv[i];
@@ -202,6 +215,14 @@ static int parseRun(const char* program, int argc, char** argv, int* at, Run* ru
         }
         std::string value = hasValue ? argv[i + 1] : "";
         std::string named = a + " " + quoted(value) + ": ";
+        if (a.compare(0, 2, "--") == 0 && !flag && a != "--add-script") {
+            std::string role = a == "--replay-web" || a == "--replay-file" ? "--replay" : a;
+            for (const auto& taken : takenOnce)
+                if (taken.first == role)
+                    return wrongCall(program, named + taken.second + " is given already, and a run takes one");
+            takenOnce.push_back({role, named.substr(0, named.size() - 2)});
+            inputGiven = inputGiven || a == "--input";
+        }
         bool isFile = a == "--hashes" || a == "--check-hashes" || a == "--replay-file" ||
                       (a == "--input" && value.compare(0, 7, "random:") != 0);
         if (isFile && value.empty())
@@ -234,13 +255,11 @@ static int parseRun(const char* program, int argc, char** argv, int* at, Run* ru
             size_t eq = value.find('=');
             if (eq == std::string::npos)
                 return wrongCall(program, named + "cannot add the script: expected PATH=FILE");
-            Run::Script script{value.substr(0, eq), value.substr(eq + 1), ""};
+            Run::Script script{value.substr(0, eq), value.substr(eq + 1)};
             if (script.path.empty())
                 return wrongCall(program, named + "an empty script path");
             if (script.file.empty())
                 return wrongCall(program, named + "an empty file name");
-            if (!readNamedFile(program, script.file, &script.text))
-                return 1;
             run->scripts.push_back(script);
         } else if (a == "--hashes") {
             run->hashesOut = argv[++i];
@@ -266,7 +285,7 @@ static int parseRun(const char* program, int argc, char** argv, int* at, Run* ru
                                  : "--replay-file " + quoted(run->replayFile);
         if (!positional.empty())
             return wrongCall(program, replay + ": a replay takes no LEVEL STEPS, but " + given + " given");
-        if (run->inputSpec != "neutral")
+        if (inputGiven)
             return wrongCall(program, "--input " + quoted(run->inputSpec) + ": a replay plays its own input");
         if (run->saveReplay)
             return wrongCall(program, "--save-replay with " + replay +
@@ -277,6 +296,8 @@ static int parseRun(const char* program, int argc, char** argv, int* at, Run* ru
         return wrongCall(program, "expected LEVEL STEPS or a replay, " +
                                       (positional.empty() ? std::string("none given") : "given " + given));
     run->level = positional[0];
+    if (run->level.empty())
+        return wrongCall(program, "LEVEL \"\": an empty level name");
     if (!parseCount(positional[1], &run->steps))
         return wrongCall(program, "STEPS " + quoted(positional[1]) + ": " + countRange);
     if (run->saveReplay && !isRecordedLevel(run->level))
@@ -306,6 +327,26 @@ static std::string fileIdentity(const std::string& path) {
 
 // Whether two paths name one file (the same device and inode, through any link).
 static bool sameFile(const std::string& a, const std::string& b) { return fileIdentity(a) == fileIdentity(b); }
+
+// Whether a chain written at path would go over a document the game keeps
+// (the preferences, the score, progress and replay files, with their
+// ".tmp" and ".bad"), named as given or through its links: a name of those in
+// the documents folder, which the game makes at start-up if it is missing.
+static bool isGameDocument(const std::string& path) {
+    static const char* const documents[] = {"prefs.txt",        "local_scores.txt", "web_scores.txt",
+                                            "achievements.txt", "replay_local_",    "replay_web_"};
+    std::string folder = pathToDocument("");
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    int cause = 0;
+    for (const std::string& name : {path, pathAfterLinks(path, &cause)}) {
+        std::string last = name.substr(name.find_last_of('/') + 1);
+        for (const char* document : documents)
+            if (last.compare(0, strlen(document), document) == 0 && sameFile(folderOf(name), folder))
+                return true;
+    }
+    return false;
+}
 
 // A file a run is given: its option, its name and whether the run writes it.
 struct GivenFile {
@@ -340,9 +381,11 @@ static std::string shown(const GivenFile& f, size_t run, size_t runs) {
 }
 
 // A call never reads and writes one file: no run's hash chain is a file
-// that a run reads, nor another run's chain, and no replay's copy into data/
-// goes over (and then removes) a file that a run is given. The status of the
-// wrong call, or -1 when there is none.
+// that a run reads, nor another run's chain (but for one written in place,
+// a stream that takes one chain after the other), nor a document the game
+// keeps, and no replay's copy into the documents folder goes over (and then
+// removes) a file that a run is given. The status of the wrong call, or -1
+// when there is none.
 static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
     std::string standIn = pathToDocument(Replay::getPath(0, true));
     for (size_t i = 0; i < runs.size(); i++) {
@@ -352,7 +395,7 @@ static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
             // Two chains are told at the later run's.
             for (size_t j = 0; j < runs.size(); j++)
                 for (const GivenFile& f : filesOf(runs[j]))
-                    if (!(f.written && j >= i) && sameFile(out.path, f.path))
+                    if (!(f.written && (j >= i || hashChainWrittenInPlace(out.path))) && sameFile(out.path, f.path))
                         return wrongCall(program,
                                          shown(out, i, runs.size()) + ": the same file as " + shown(f, j, runs.size()));
         }
@@ -368,11 +411,26 @@ static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
                     continue;
                 return wrongCall(program, "--replay-file " + quoted(replay) +
                                               (runs.size() > 1 ? " of run " + std::to_string(i + 1) : "") +
-                                              ": its copy in data/ would go over " + shown(f, j, runs.size()));
+                                              ": its copy in the documents folder would go over " +
+                                              shown(f, j, runs.size()));
             }
         }
     }
+    for (size_t i = 0; i < runs.size(); i++)
+        for (const GivenFile& out : filesOf(runs[i]))
+            if (out.written && isGameDocument(out.path))
+                return wrongCall(program, shown(out, i, runs.size()) +
+                                              ": a file the game keeps in its documents folder, which the run may "
+                                              "read or write");
     return -1;
+}
+
+// What a run in progress keeps when a script error ends the program in the
+// middle of it: the hash chain of what ran.
+static std::function<void()> keepOnScriptError;
+static void keepBeforeScriptErrorExit() {
+    if (keepOnScriptError)
+        keepOnScriptError();
 }
 
 // Plays one run and prints its end; the exit status it asks for.
@@ -396,6 +454,11 @@ static int play(const char* program, const Run& r) {
         fprintf(stderr, "%s: cannot read %s: %s\n", program, escaped(r.hashesIn).c_str(), why.c_str());
         return 1;
     }
+    // The added scripts are read as the run starts, as its other files are.
+    std::vector<std::string> scriptTexts(r.scripts.size());
+    for (size_t i = 0; i < r.scripts.size(); i++)
+        if (!readNamedFile(program, r.scripts[i].file, &scriptTexts[i]))
+            return 1;
     int cause = 0;
     if (!r.hashesOut.empty() && !canWriteHashChain(r.hashesOut, &cause)) {
         tellCannotWrite(program, r.hashesOut, cause);
@@ -406,8 +469,8 @@ static int play(const char* program, const Run& r) {
     if (r.difficulty >= 0)
         Preferences::getInstance()->setDifficultySettings(r.difficulty);
     StatePlay::scriptStateHook = r.replayRules ? installReplayRules : nullptr;
-    for (auto& s : r.scripts)
-        LuaScriptList::getInstance()->addScriptForTests(s.path, s.text);
+    for (size_t i = 0; i < r.scripts.size(); i++)
+        LuaScriptList::getInstance()->addScriptForTests(r.scripts[i].path, scriptTexts[i]);
 
     // A replay file from anywhere is played as the downloaded replay 0, an id
     // the score server never gives: through a copy, removed once the screen
@@ -454,11 +517,21 @@ static int play(const char* program, const Run& r) {
     HashChain hashes;
     // Writes the chain of what ran; false, having said why, when it cannot be.
     auto writeChain = [&]() {
+        // What was printed comes first: a fifo's write waits for its reader.
+        flushStandardOutput(program);
         if (r.hashesOut.empty() || writeHashChain(r.hashesOut, hashes.lines(), &cause))
             return true;
         tellCannotWrite(program, r.hashesOut, cause);
         return false;
     };
+    // The chain still tells what ran when the run ends early: on a pilot's
+    // error, or a script error that ends the program.
+    auto writeChainSoFar = [&]() {
+        hashes.add(Entity::time, worldHash());
+        return writeChain();
+    };
+    keepOnScriptError = writeChainSoFar;
+    scriptErrorExitHook = keepBeforeScriptErrorExit;
     LevelRun run(play);
     int size = playback ? play->getReplay()->getSizeOfReplay() : r.steps;
     // Frames that do not step (a quick pause that no touch lifts) are bounded.
@@ -475,11 +548,10 @@ static int play(const char* program, const Run& r) {
         if (!going || !input.pilotError().empty())
             break;
     }
+    keepOnScriptError = nullptr;
     if (!input.pilotError().empty()) {
         fprintf(stderr, "%s: %s\n", program, escaped(input.pilotError()).c_str());
-        // The chain still tells what ran.
-        hashes.add(Entity::time, worldHash());
-        writeChain();
+        writeChainSoFar();
         return 1;
     }
     // A game that neither ended nor ran its steps stopped stepping. The input
@@ -532,10 +604,8 @@ static int play(const char* program, const Run& r) {
     return status;
 }
 
-int main(int argc, char** argv) {
-    // The program's name reaches every message, escaped as any name from outside.
-    std::string shownProgram = escaped(argc > 0 ? argv[0] : "zorbix2-sim");
-    const char* program = shownProgram.c_str();
+// Reads the call, then plays its runs; the exit status.
+static int simulate(const char* program, int argc, char** argv) {
     std::vector<Run> runs;
     for (int at = 1; at <= argc; at++) {
         runs.emplace_back();
@@ -560,16 +630,27 @@ int main(int argc, char** argv) {
         const Run& r = runs[i];
         if (runs.size() > 1)
             printf("== run %zu: %s\n", i + 1, r.arguments.c_str());
-        fflush(stdout);
+        flushStandardOutput(program);
         Preferences::getInstance()->setDifficultySettings(difficulty);
         int result = play(program, r);
         for (auto& s : r.scripts)
             LuaScriptList::getInstance()->removeScriptForTests(s.path);
         if (runs.size() > 1)
             printf("== run %zu: status %i\n", i + 1, result);
-        fflush(stdout);
+        flushStandardOutput(program);
         if (status == 0)
             status = result;
     }
+    return status;
+}
+
+int main(int argc, char** argv) {
+    // The program's name reaches every message, escaped as any name from outside.
+    std::string shownProgram = escaped(argc > 0 ? argv[0] : "zorbix2-sim");
+    const char* program = shownProgram.c_str();
+    int status = simulate(program, argc, argv);
+    // Results that never reached the standard output are a failed run.
+    if (!flushStandardOutput(program) && status == 0)
+        status = 1;
     return status;
 }
