@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/escaped.h"
@@ -215,8 +216,9 @@ static void writeLastFrame() {
     if (path.empty() || lastFrame.empty() || lastFrameWritten)
         return;
     lastFrameWritten = true;
-    if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight)) {
-        fprintf(stderr, "cannot write the screenshot %s\n", escaped(path).c_str());
+    int cause = 0;
+    if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight, &cause)) {
+        fprintf(stderr, "cannot write the screenshot %s: %s\n", escaped(path).c_str(), strerror(cause));
         screenshotOk = false;
     }
 }

@@ -20,6 +20,7 @@
 
 #include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
+#include "platform/replaceFileWhole.h"
 
 void HashChain::add(int step, uint64_t worldHash) {
     for (int i = 0; i < 8; i++) {
@@ -178,45 +179,10 @@ static bool writeAll(int fd, const std::string& text, int* cause) {
     return true;
 }
 
-// The mode a new file gets from the process's file mode mask.
-static mode_t newFileMode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 // Replaces the file at target (missing, or regular with the given mode) whole.
 static bool replaceWhole(const std::string& target, mode_t mode, const std::string& text, int* cause) {
-    std::string folder = folderOf(target);
-    std::string temporary = folder + "/.hashchain.XXXXXX";
-    int fd = mkstemp(&temporary[0]);
-    if (fd < 0) {
-        *cause = errno;
-        return false;
-    }
-    bool ok = writeAll(fd, text, cause);
-    if (ok && (fchmod(fd, mode) != 0 || fsync(fd) != 0)) {
-        *cause = errno;
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        *cause = errno;
-        ok = false;
-    }
-    if (ok && rename(temporary.c_str(), target.c_str()) != 0) {
-        *cause = errno;
-        ok = false;
-    }
-    if (!ok) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    return replaceFileWhole(
+        target, mode, [&](FILE* f) { return fwrite(text.data(), 1, text.size(), f) == text.size(); }, cause);
 }
 
 bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause) {

@@ -1,25 +1,25 @@
 // PNG writer for frames read back from GL (rows arrive bottom first).
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/replaceFileWhole.h"
 
-bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height) {
-    if (!rgba || width <= 0 || height <= 0)
-        return false;
-    // Written beside the target and renamed, so a reader never sees half a file.
-    std::string temporary = path + ".part";
-    FILE* f = fopen(temporary.c_str(), "wb");
-    if (!f)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+// libpng's errors end the write through its jump, without a word: the caller
+// tells the failure, with the cause the file's stream left in errno.
+void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quietWarning(png_structp, png_const_charp) {}
+
+// Writes the image to f; false when libpng gave up.
+bool writeImage(FILE* f, const unsigned char* rgba, int width, int height) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, &info);
-        fclose(f);
-        remove(temporary.c_str());
         return false;
     }
     std::vector<png_bytep> rows(height);
@@ -27,8 +27,6 @@ bool platformWritePng(const std::string& path, const unsigned char* rgba, int wi
         rows[i] = (png_bytep)(rgba + (size_t)(height - 1 - i) * width * 4);
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        fclose(f);
-        remove(temporary.c_str());
         return false;
     }
     png_init_io(png, f);
@@ -38,11 +36,20 @@ bool platformWritePng(const std::string& path, const unsigned char* rgba, int wi
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    bool ok = fflush(f) == 0;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(temporary.c_str(), path.c_str()) != 0) {
-        remove(temporary.c_str());
+    return true;
+}
+}  // namespace
+
+bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height, int* cause) {
+    int unused = 0;
+    if (!cause)
+        cause = &unused;
+    if (!rgba || width <= 0 || height <= 0) {
+        *cause = EINVAL;
         return false;
     }
-    return true;
+    // Replaced whole, so a reader never sees half a file, and nothing that
+    // stands beside it is written through.
+    return replaceFileWhole(
+        path, newFileMode(), [&](FILE* f) { return writeImage(f, rgba, width, height); }, cause);
 }

@@ -8,8 +8,10 @@
 bool platformIsHeadless();
 // The file the last frame is written to (ZORBIX_SCREENSHOT), or "" for none.
 const std::string& platformScreenshotPath();
-// Writes width x height RGBA pixels, bottom row first (as GL reads them), as a PNG.
-bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height);
+// Writes width x height RGBA pixels, bottom row first (as GL reads them), as a
+// PNG file replacing whatever stands at path (replaceFileWhole). False, with
+// an errno in *cause when given, when it could not be written.
+bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height, int* cause = nullptr);
 // Holds the desktop's frame rate to the display's 60 Hz when the swap does not.
 void platformPaceFrame();
 // Keeps the GL driver that EGL loaded in memory until the process ends.

@@ -142,7 +142,7 @@ status=$?
 [ "$(cat errors.txt)" = "$sim: cannot write kept.txt: File too large" ] ||
     fail "a chain too large to write: said \"$(cat errors.txt)\""
 cmp -s crlf.txt kept.txt || fail "a chain too large to write: the old chain was not kept"
-ls -a | grep -q '^\.hashchain' && fail "a temporary chain file was left behind"
+ls -a | grep -q '^\.kept\.txt\.' && fail "a temporary chain file was left behind"
 # A pilot's error ends the run after step 1: its chain holds that step.
 printf 'function init()\n    zorbix.setMapBoundaries(1000, 1000)\n    zorbix.newPlayer(500, 500)\nend\n' > nopilot.lua
 printf 'function update() end\n' >> nopilot.lua

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -129,6 +131,45 @@ TEST(Program, WritesTheLastFrameHoweverTheGameEnds) {
     remove((base + ".input").c_str());
 }
 
+// The screenshot replaces whatever stands at its name, a link or a fifo, and
+// writes through nothing beside it: the file a link leads to stays as it was.
+TEST(Program, TheScreenshotReplacesWhatStandsAtItsName) {
+    std::string base = "/tmp/zorbix-program-test-" + std::to_string(getpid());
+    std::string shot = base + ".png", outside = base + ".outside";
+    struct Case {
+        const char* name;
+        std::string link;
+        bool fifo;
+    } cases[] = {
+        {"a link at the name", shot, false},
+        {"a link beside it, at the name a temporary file once had", shot + ".part", false},
+        {"a fifo at the name", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(outside) << "the player's notes\n";
+        if (!c.link.empty()) {
+            ASSERT_EQ(symlink(outside.c_str(), c.link.c_str()), 0);
+        }
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(shot.c_str(), 0600), 0);
+        }
+        GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_SCREENSHOT=" + shot});
+        EXPECT_EQ(run.status, 0) << run.errors;
+        struct stat info;
+        ASSERT_EQ(lstat(shot.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        int width = 0, height = 0, lit = 0;
+        EXPECT_TRUE(readPng(shot, &width, &height, &lit));
+        std::ifstream in(outside);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, "the player's notes\n");
+        remove(shot.c_str());
+        remove((shot + ".part").c_str());
+        remove(outside.c_str());
+    }
+}
+
 TEST(Program, StartUpFailuresEndWithStatusOne) {
     // A bad setting is told in the user's terms, as the only line: the file,
     // the line number and the line, never the name of a step inside the game.
@@ -187,6 +228,6 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
         size_t at = run.errors.rfind("cannot write the screenshot ");
         ASSERT_NE(at, std::string::npos) << run.errors;
         EXPECT_TRUE(at == 0 || run.errors[at - 1] == '\n') << run.errors;
-        EXPECT_EQ(run.errors.substr(at), "cannot write the screenshot " + c.shown + "\n");
+        EXPECT_EQ(run.errors.substr(at), "cannot write the screenshot " + c.shown + ": No such file or directory\n");
     }
 }
