@@ -35,7 +35,9 @@ public:
                 return false;
             }
         }
-        if (const char* input = getenv("ZORBIX_INPUT")) {
+        // An empty name is no file, as for every setting that names one.
+        const char* input = getenv("ZORBIX_INPUT");
+        if (input && *input) {
             if (!loadScript(input))
                 return false;
             // A script that types is played on a keyboard: the menus take its

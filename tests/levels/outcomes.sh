@@ -9,7 +9,8 @@
 # - a replay file whose copy into data/ cannot be saved is told as a failed
 #   save, status 1;
 # - a replay it was to save and could not is not announced, status 1, and so
-#   is a campaign win whose progress could not be saved, after its results;
+#   is a campaign win whose progress could not be saved, after its results,
+#   and a score file the start-up could not write;
 # - the replay file given is never changed, even when it is the copy's own
 #   name or the copy's temporary file;
 # - a hash chain reads the same with CRLF line ends, and one that cannot be
@@ -118,6 +119,16 @@ status=$?
 echo "$out" | grep -q '^hash ' || fail "unsaved progress: no results: $out"
 grep -qx "cannot save $(pwd -P)/elsewhere/data/achievements.txt: Not a directory" errors.txt ||
     fail "unsaved progress: said \"$(cat errors.txt)\""
+
+# A score file the start-up cannot write (a folder holding a file at its
+# temporary name): the runs run, then the call fails.
+mkdir -p startup/data/local_scores.txt.tmp/x
+out=$(cd startup && "$sim" 1001 10 2> ../errors.txt)
+status=$?
+[ $status -eq 1 ] || fail "unsaved start-up: status $status"
+echo "$out" | grep -q '^hash ' || fail "unsaved start-up: no results: $out"
+grep -q "^cannot save $(pwd -P)/startup/data/local_scores.txt: cannot replace " errors.txt ||
+    fail "unsaved start-up: said \"$(cat errors.txt)\""
 
 # Where a chain goes. A refused run (no level 9999) makes and changes nothing.
 refused_hashes() {

@@ -98,6 +98,10 @@ TEST(HeadlessInput, MalformedScriptsAreRefused) {
         if (result == BPS_SUCCESS)
             bps_shutdown();
     }
+    // An empty name is no script, as an empty ZORBIX_SCREENSHOT is no file.
+    setenv("ZORBIX_INPUT", "", 1);
+    EXPECT_EQ(bps_initialize(), BPS_SUCCESS);
+    bps_shutdown();
     unsetenv("ZORBIX_INPUT");
     remove(path);
 }

@@ -56,7 +56,7 @@
 // Exit status: 0; 1 for a script error (as in the game), a level or replay
 // it cannot play, a file it cannot read, a hash file it cannot write, a
 // replay file it cannot copy into data/, a save that failed (a replay, the
-// progress of a campaign game), a pilot's error, a game that stopped
+// progress of a campaign game, a score file the start-up rebuilt), a pilot's error, a game that stopped
 // stepping short of its steps (a quick pause the input never lifts), or a
 // standard output that lost the results (a full disk); 2 for a
 // wrong call; 3 for a hash chain that differs.
@@ -621,8 +621,12 @@ static int simulate(const char* program, int argc, char** argv) {
     // The simulator makes no sound: no audio device is opened, nor the music.
     SoundManager::withoutDevice();
     AudioPlayer::deferOpening();
+    int failedSaves = failedDocumentSaves();
     if (mainStartUp() != 0)
         return 1;
+    // A save of the start-up that failed (a score file rebuilt) has said so:
+    // the call fails, after its runs.
+    bool startUpSaved = failedDocumentSaves() == failedSaves;
     // Each run starts from the preferences' difficulty, not from the last run's.
     int difficulty = Preferences::getInstance()->getDifficultySettings();
     int status = 0;
@@ -641,7 +645,7 @@ static int simulate(const char* program, int argc, char** argv) {
         if (status == 0)
             status = result;
     }
-    return status;
+    return status == 0 && !startUpSaved ? 1 : status;
 }
 
 int main(int argc, char** argv) {
