@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/myfopen.h"
 #include "platform/escaped.h"
 #include "platform/platform.h"
 
@@ -216,6 +217,13 @@ static void writeLastFrame() {
     if (path.empty() || lastFrame.empty() || lastFrameWritten)
         return;
     lastFrameWritten = true;
+    // A document the game keeps is the player's, never a screenshot.
+    if (isGameDocumentPath(path)) {
+        fprintf(stderr, "cannot write the screenshot %s: it is a file the game keeps in its documents folder\n",
+                escaped(path).c_str());
+        screenshotOk = false;
+        return;
+    }
     int cause = 0;
     if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight, &cause)) {
         fprintf(stderr, "cannot write the screenshot %s: %s\n", escaped(path).c_str(), strerror(cause));

@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include "platform/escaped.h"
+#include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
+#include "platform/sameFile.h"
 
 FILE* myStdin = stdin;
 FILE* myStdout = stdout;
@@ -120,6 +122,23 @@ FILE* myFopenForDocument(std::string name, const char* mode) {
     if (mode[0] == 'r' && !strchr(mode, '+'))
         return openForReading(full, mode);
     return fopen(full.c_str(), mode);
+}
+
+bool isGameDocumentPath(const std::string& path) {
+    static const char* const documents[] = {"prefs.txt",        "local_scores.txt", "web_scores.txt",
+                                            "achievements.txt", "replay_local_",    "replay_web_"};
+    // The folder as such, which the game makes when it is missing.
+    std::string folder = pathToDocument("");
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    int cause = 0;
+    for (const std::string& name : {path, pathAfterLinks(path, &cause)}) {
+        std::string last = name.substr(name.find_last_of('/') + 1);
+        for (const char* document : documents)
+            if (last.compare(0, strlen(document), document) == 0 && sameFile(folderOf(name), folder))
+                return true;
+    }
+    return false;
 }
 
 int myRemoveForDocument(std::string name) {

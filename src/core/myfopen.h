@@ -20,6 +20,11 @@ int myStatForRessource(const char* path, struct stat* buffer);
 // A mode that only reads opens and reads without waiting, and refuses a fifo
 // (EINVAL): nothing standing at a document's name holds the game.
 FILE* myFopenForDocument(std::string name, const char* mode);
+// Whether a path a user gives names a document the game keeps (prefs.txt, the
+// score, progress and replay files, with their ".tmp" and ".bad") in the
+// documents folder, as given or through its links, the file existing or not:
+// anything else written there would lose the player's file.
+bool isGameDocumentPath(const std::string& path);
 int myRemoveForDocument(std::string name);
 int myRenameForDocument(std::string from, std::string to);
 std::vector<std::string> listDocuments();

@@ -230,4 +230,23 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
         EXPECT_TRUE(at == 0 || run.errors[at - 1] == '\n') << run.errors;
         EXPECT_EQ(run.errors.substr(at), "cannot write the screenshot " + c.shown + ": No such file or directory\n");
     }
+    // A document the game keeps, by name or through a link, stays the
+    // player's: the game writes it, never the frame over it.
+    std::string prefs = std::string(getenv("ZORBIX_DOCUMENTS")) + "/prefs.txt";
+    std::string link = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".png";
+    std::ofstream(prefs) << "nickName = \"Keep\"\nprefVersion = 4\n";
+    ASSERT_EQ(symlink(prefs.c_str(), link.c_str()), 0);
+    for (const std::string& shot : {prefs, link}) {
+        GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_SCREENSHOT=" + shot});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find("cannot write the screenshot " + shot +
+                                  ": it is a file the game keeps in its documents folder\n"),
+                  std::string::npos)
+            << run.errors;
+        std::ifstream in(prefs);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Keep"), std::string::npos) << "not the preferences: " << text.substr(0, 8);
+    }
+    remove(link.c_str());
+    remove(prefs.c_str());
 }

@@ -92,8 +92,8 @@
 #include "levelplay/WorldHash.h"
 #include "platform/escaped.h"
 #include "platform/flushStandardOutput.h"
-#include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
+#include "platform/sameFile.h"
 #include "savedata/Preferences.h"
 #include "screens/StateConfirmScore.h"
 #include "script/LuaCommon.h"
@@ -306,48 +306,6 @@ static int parseRun(const char* program, int argc, char** argv, int* at, Run* ru
     return -1;
 }
 
-// What names a file: its device and inode when it exists, else the name
-// its links lead to, with its folder's links resolved (or as given when the
-// folder is missing too).
-static std::string fileIdentity(const std::string& path) {
-    struct stat info;
-    if (stat(path.c_str(), &info) == 0)
-        return "inode " + std::to_string(info.st_dev) + " " + std::to_string(info.st_ino);
-    int cause = 0;
-    std::string name = pathAfterLinks(path, &cause);
-    if (name.empty())
-        name = path;
-    size_t slash = name.find_last_of('/');
-    std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-    char* real = realpath(folderOf(name).c_str(), nullptr);
-    std::string result = real ? std::string("path ") + real + "/" + last : "path " + name;
-    free(real);
-    return result;
-}
-
-// Whether two paths name one file (the same device and inode, through any link).
-static bool sameFile(const std::string& a, const std::string& b) { return fileIdentity(a) == fileIdentity(b); }
-
-// Whether a chain written at path would go over a document the game keeps
-// (the preferences, the score, progress and replay files, with their
-// ".tmp" and ".bad"), named as given or through its links: a name of those in
-// the documents folder, which the game makes at start-up if it is missing.
-static bool isGameDocument(const std::string& path) {
-    static const char* const documents[] = {"prefs.txt",        "local_scores.txt", "web_scores.txt",
-                                            "achievements.txt", "replay_local_",    "replay_web_"};
-    std::string folder = pathToDocument("");
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    int cause = 0;
-    for (const std::string& name : {path, pathAfterLinks(path, &cause)}) {
-        std::string last = name.substr(name.find_last_of('/') + 1);
-        for (const char* document : documents)
-            if (last.compare(0, strlen(document), document) == 0 && sameFile(folderOf(name), folder))
-                return true;
-    }
-    return false;
-}
-
 // A file a run is given: its option, its name and whether the run writes it.
 struct GivenFile {
     std::string option, path;
@@ -418,7 +376,7 @@ static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
     }
     for (size_t i = 0; i < runs.size(); i++)
         for (const GivenFile& out : filesOf(runs[i]))
-            if (out.written && isGameDocument(out.path))
+            if (out.written && isGameDocumentPath(out.path))
                 return wrongCall(program, shown(out, i, runs.size()) +
                                               ": a file the game keeps in its documents folder, which the run may "
                                               "read or write");
