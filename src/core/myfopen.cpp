@@ -12,6 +12,7 @@
 #include "platform/escaped.h"
 #include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
+#include "platform/replaceFileWhole.h"
 #include "platform/sameFile.h"
 
 FILE* myStdin = stdin;
@@ -124,20 +125,49 @@ FILE* myFopenForDocument(std::string name, const char* mode) {
     return fopen(full.c_str(), mode);
 }
 
+// Whether a name is one the game keeps in the documents folder: the
+// preferences, the score and progress files, a replay ("replay_local_N.txt",
+// "replay_web_N.txt"), each also with ".tmp" or ".bad" after it.
+static bool isDocumentName(std::string name) {
+    for (const char* suffix : {".tmp", ".bad"}) {
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) {
+            name.resize(name.size() - 4);
+            break;
+        }
+    }
+    for (const char* document : {"prefs.txt", "local_scores.txt", "web_scores.txt", "achievements.txt"})
+        if (name == document)
+            return true;
+    for (const char* replay : {"replay_local_", "replay_web_"}) {
+        size_t prefix = strlen(replay);
+        if (name.size() > prefix + 4 && name.compare(0, prefix, replay) == 0 &&
+            name.compare(name.size() - 4, 4, ".txt") == 0) {
+            std::string id = name.substr(prefix, name.size() - prefix - 4);
+            if (id.find_first_not_of("0123456789") == std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool isGameDocumentPath(const std::string& path) {
-    static const char* const documents[] = {"prefs.txt",        "local_scores.txt", "web_scores.txt",
-                                            "achievements.txt", "replay_local_",    "replay_web_"};
     // The folder as such, which the game makes when it is missing.
     std::string folder = pathToDocument("");
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
+    // A document's name, as given or where the links lead.
     int cause = 0;
-    for (const std::string& name : {path, pathAfterLinks(path, &cause)}) {
-        std::string last = name.substr(name.find_last_of('/') + 1);
-        for (const char* document : documents)
-            if (last.compare(0, strlen(document), document) == 0 && sameFile(folderOf(name), folder))
-                return true;
-    }
+    for (const std::string& name : {path, pathAfterLinks(path, &cause)})
+        if (isDocumentName(name.substr(name.find_last_of('/') + 1)) && sameFile(folderOf(name), folder))
+            return true;
+    // The file a document is, wherever it stands: a document may be a link
+    // out of the folder, or a second name of that file.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    for (const std::string& name : listDocuments())
+        if (isDocumentName(name) && sameFile(path, pathToDocument(name)))
+            return true;
     return false;
 }
 
@@ -190,6 +220,11 @@ static FILE* createTemporary(const std::string& name, bool* replaceFailed) {
     std::string full = pathToDocument(name);
     if (full.empty()) {
         errno = EIO;
+        return nullptr;
+    }
+    // A folder that lets no name go would keep the temporary file for ever.
+    if (int locked = folderRefusingRemoval(folderOf(full))) {
+        errno = locked;
         return nullptr;
     }
     struct stat info;

@@ -21,9 +21,11 @@ int myStatForRessource(const char* path, struct stat* buffer);
 // (EINVAL): nothing standing at a document's name holds the game.
 FILE* myFopenForDocument(std::string name, const char* mode);
 // Whether a path a user gives names a document the game keeps (prefs.txt, the
-// score, progress and replay files, with their ".tmp" and ".bad") in the
-// documents folder, as given or through its links, the file existing or not:
-// anything else written there would lose the player's file.
+// score, progress and replay files "replay_local_N.txt" and
+// "replay_web_N.txt", each with its ".tmp" and ".bad") in the documents
+// folder, as given or through its links, the file existing or not; or is,
+// by any name, the file such a document is (a document may be a link out of
+// the folder): anything else written there would lose the player's file.
 bool isGameDocumentPath(const std::string& path);
 int myRemoveForDocument(std::string name);
 int myRenameForDocument(std::string from, std::string to);

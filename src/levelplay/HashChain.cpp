@@ -110,24 +110,6 @@ static std::string replaceablePath(const std::string& path, const struct stat& i
     return stat(result.c_str(), &check) == 0 && sameInode(check, info) ? result : "";
 }
 
-// Whether a new file can be made in a folder; false with *cause when not.
-static bool canMakeFileIn(const std::string& folder, int* cause) {
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0) {
-        *cause = errno;
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        *cause = ENOTDIR;
-        return false;
-    }
-    if (access(folder.c_str(), W_OK | X_OK) != 0) {
-        *cause = errno;
-        return false;
-    }
-    return true;
-}
-
 bool canWriteHashChain(const std::string& path, int* cause) {
     if (path.empty()) {
         *cause = ENOENT;
@@ -146,7 +128,7 @@ bool canWriteHashChain(const std::string& path, int* cause) {
         if (!S_ISREG(info.st_mode) || standardStreamOf(info) != 0)
             return true;
         std::string real = replaceablePath(path, info);
-        return real.empty() || canMakeFileIn(folderOf(real), cause);
+        return real.empty() || canReplaceFileIn(folderOf(real), cause);
     }
     if (errno != ENOENT) {
         *cause = errno;
@@ -155,7 +137,7 @@ bool canWriteHashChain(const std::string& path, int* cause) {
     // Missing, or a link to a missing file: the file would be made at the
     // link's target, which is not made here.
     std::string name = pathAfterLinks(path, cause);
-    return !name.empty() && canMakeFileIn(folderOf(name), cause);
+    return !name.empty() && canReplaceFileIn(folderOf(name), cause);
 }
 
 static std::string chainText(const std::vector<std::string>& lines) {

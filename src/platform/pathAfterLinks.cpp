@@ -16,10 +16,13 @@ std::string folderOf(const std::string& path) {
 
 std::string pathAfterLinks(const std::string& path, int* cause) {
     std::string name = path;
-    for (int depth = 0; depth < 40; depth++) {
+    // As many links as the system follows (40): one more is a loop.
+    for (int followed = 0;; followed++) {
         struct stat info;
         if (lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
             return name;
+        if (followed == 40)
+            break;
         char target[PATH_MAX];
         ssize_t n = readlink(name.c_str(), target, sizeof target - 1);
         if (n <= 0) {

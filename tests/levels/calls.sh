@@ -30,6 +30,12 @@ ln -s data/achievements.txt progress.txt
 mkdir data
 cp mine.txt data/replay_web_0.txt
 cp mine.txt data/replay_local_1.txt
+# The preferences kept out of the folder, through a link; forty links to
+# the scores (as many as the system follows).
+printf 'prefVersion = 4\n' > settings.txt
+ln -s ../settings.txt data/prefs.txt
+ln -s data/local_scores.txt link1.txt
+for i in $(seq 2 40); do ln -s "link$((i - 1)).txt" "link$i.txt"; done
 # Every name with its kind, size, time and link target, and every file's sum.
 snapshot() {
     find . -printf '%p %y %s %T@ %l\n' | sort
@@ -125,7 +131,8 @@ wrong "--replay-file \"mine.txt\" of run 2: its copy in the documents folder wou
     --input data/replay_web_0.txt $level 10 --then --replay-file mine.txt
 # The documents the game keeps, by name or through a link, made or not.
 kept=": a file the game keeps in its documents folder, which the run may read or write"
-for file in data/prefs.txt data/local_scores.txt data/web_scores.txt.bad data/replay_local_7.txt progress.txt; do
+for file in data/prefs.txt data/local_scores.txt data/web_scores.txt.bad data/replay_local_7.txt progress.txt \
+    settings.txt link40.txt; do
     wrong "--hashes \"$file\"$kept" --hashes $file $level 10
 done
 wrong "--hashes \"data/prefs.txt.tmp\" of run 2$kept" $level 10 --then --hashes data/prefs.txt.tmp $level 10

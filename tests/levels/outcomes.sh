@@ -19,7 +19,9 @@
 #   missing file (whose target a refused run does not make); a fifo with a
 #   reader, the standard output and a pipe receive the chain, a refused run
 #   handing the reader nothing, not even its end, and two runs may write
-#   their chains one after the other there; a run that ended on a pilot's
+#   their chains one after the other there; a name beside a document and
+#   the longest name a folder takes are written, a folder that lets no name
+#   go (append-only) refused before the run; a run that ended on a pilot's
 #   error or a script error still writes the chain of what it ran;
 # - results that do not reach the standard output (a full disk) are a
 #   failure, status 1, told once with the cause.
@@ -154,6 +156,28 @@ status=$?
     fail "a chain too large to write: said \"$(cat errors.txt)\""
 cmp -s crlf.txt kept.txt || fail "a chain too large to write: the old chain was not kept"
 ls -a | grep -q '^\.kept\.txt\.' && fail "a temporary chain file was left behind"
+# Only the documents themselves are refused, not names beside them, and the
+# longest name a folder takes is written.
+long=$(printf 'c%.0s' $(seq 250))
+for name in data/prefs.txt.mine "$long"; do
+    "$sim" --hashes "$name" 1001 130 > /dev/null 2> errors.txt || fail "--hashes $name: status $?: $(cat errors.txt)"
+    cmp -s chain.txt "$name" || fail "--hashes $name: not the chain"
+done
+# A folder that lets no name go (append-only, where the system lets the flag
+# be set) is refused before the run, and nothing is left in it.
+mkdir locked
+echo old > locked/chain.txt
+if chattr +a locked 2> /dev/null; then
+    out=$("$sim" --hashes locked/chain.txt 1001 130 2> errors.txt)
+    status=$?
+    chattr -a locked
+    [ $status -eq 1 ] || fail "append-only folder: status $status"
+    [ -z "$out" ] || fail "append-only folder: ran and printed $out"
+    [ "$(cat errors.txt)" = "$sim: cannot write locked/chain.txt: Operation not permitted" ] ||
+        fail "append-only folder: said \"$(cat errors.txt)\""
+    [ "$(ls -A locked)" = chain.txt ] && [ "$(cat locked/chain.txt)" = old ] ||
+        fail "append-only folder: holds $(ls -A locked)"
+fi
 # A pilot's error ends the run after step 1: its chain holds that step.
 printf 'function init()\n    zorbix.setMapBoundaries(1000, 1000)\n    zorbix.newPlayer(500, 500)\nend\n' > nopilot.lua
 printf 'function update() end\n' >> nopilot.lua
