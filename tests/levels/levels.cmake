@@ -22,9 +22,11 @@
 # - outcomes: what the simulator records (a campaign level's time, drawn or
 #   not) and how a run ends (a game paused for good, a differing hash chain,
 #   a chain that cannot be written, a replay's copy that cannot be saved, a
-#   replay that could not be saved); the replay file given is never changed.
+#   replay or a start-up that could not save, a script error, results lost
+#   on a full disk); the replay file given is never changed.
 # - wrong_calls: every wrong call says in one line which option and value are
-#   at fault, then the usage, and changes no file (one file in two roles
+#   at fault, then the usage, and changes no file (one file in two roles, an
+#   option given twice and a chain over a document the game keeps
 #   included); names from outside are shown escaped.
 if(NOT TARGET zorbix2-sim)
   return()
