@@ -162,11 +162,12 @@ bool isGameDocumentPath(const std::string& path) {
             return true;
     // The file a document is, wherever it stands: a document may be a link
     // out of the folder, or a second name of that file.
-    struct stat info;
+    struct stat info, document;
     if (stat(path.c_str(), &info) != 0)
         return false;
     for (const std::string& name : listDocuments())
-        if (isDocumentName(name) && sameFile(path, pathToDocument(name)))
+        if (isDocumentName(name) && stat(pathToDocument(name).c_str(), &document) == 0 &&
+            document.st_dev == info.st_dev && document.st_ino == info.st_ino)
             return true;
     return false;
 }

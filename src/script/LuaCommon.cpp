@@ -45,7 +45,7 @@ std::string quoteForDocument(const std::string& text) {
     return out;
 }
 
-void (*scriptErrorExitHook)() = nullptr;
+std::function<void()> scriptErrorExitHook;
 
 void executeFunction(lua_State* L, std::string name) {
     lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());

@@ -1,6 +1,7 @@
 // The script call layer: running scripts and reading the globals they leave.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ bool loadScript(lua_State* L, std::string name, bool fromDocuments, std::string*
 void executeFunction(lua_State* L, std::string name);
 // Called, when set, once a script error in executeFunction has been told and
 // before it ends the process: a tool keeps there what the run has made.
-extern void (*scriptErrorExitHook)();
+extern std::function<void()> scriptErrorExitHook;
 
 // The readers look at globals with raw access and leave the stack as it was.
 int getSizeOfArray(lua_State* L, std::string name);

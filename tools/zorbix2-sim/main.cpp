@@ -56,10 +56,10 @@
 // Exit status: 0; 1 for a script error (as in the game), a level or replay
 // it cannot play, a file it cannot read, a hash file it cannot write, a
 // replay file it cannot copy into data/, a save that failed (a replay, the
-// progress of a campaign game, a score file the start-up rebuilt), a pilot's error, a game that stopped
-// stepping short of its steps (a quick pause the input never lifts), or a
-// standard output that lost the results (a full disk); 2 for a
-// wrong call; 3 for a hash chain that differs.
+// progress of a campaign game, a score file the start-up rebuilt), a
+// pilot's error, a game that stopped stepping short of its steps (a quick
+// pause the input never lifts), or a standard output that lost the results
+// (a full disk); 2 for a wrong call; 3 for a hash chain that differs.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,7 +70,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -383,14 +382,6 @@ static int checkFileRoles(const char* program, const std::vector<Run>& runs) {
     return -1;
 }
 
-// What a run in progress keeps when a script error ends the program in the
-// middle of it: the hash chain of what ran.
-static std::function<void()> keepOnScriptError;
-static void keepBeforeScriptErrorExit() {
-    if (keepOnScriptError)
-        keepOnScriptError();
-}
-
 // Plays one run and prints its end; the exit status it asks for.
 static int play(const char* program, const Run& r) {
     int replayId = r.replayId;
@@ -488,8 +479,7 @@ static int play(const char* program, const Run& r) {
         hashes.add(Entity::time, worldHash());
         return writeChain();
     };
-    keepOnScriptError = writeChainSoFar;
-    scriptErrorExitHook = keepBeforeScriptErrorExit;
+    scriptErrorExitHook = writeChainSoFar;
     LevelRun run(play);
     int size = playback ? play->getReplay()->getSizeOfReplay() : r.steps;
     // Frames that do not step (a quick pause that no touch lifts) are bounded.
@@ -506,7 +496,7 @@ static int play(const char* program, const Run& r) {
         if (!going || !input.pilotError().empty())
             break;
     }
-    keepOnScriptError = nullptr;
+    scriptErrorExitHook = nullptr;
     if (!input.pilotError().empty()) {
         fprintf(stderr, "%s: %s\n", program, escaped(input.pilotError()).c_str());
         writeChainSoFar();
