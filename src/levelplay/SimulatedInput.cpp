@@ -2,13 +2,15 @@
 // the game's: it stands for a player, outside the simulation.
 #include "levelplay/SimulatedInput.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <sstream>
 
 #include "core/Device.h"
 #include "core/Joysticks.h"
 #include "core/MersenneTwister.h"
+#include "platform/escaped.h"
 #include "platform/readFileBytes.h"
 #include "script/LuaRuntime.h"
 
@@ -19,6 +21,25 @@ static const int MAX_HOLD_STEPS = 60;
 
 static int clamp(int v, int size) { return v < 0 ? 0 : v >= size ? size - 1 : v; }
 
+// A random input's seed: 0 to 4294967295 in plain decimal digits (no sign,
+// no spaces), nothing after them.
+static bool parseSeed(const std::string& digits, uint32_t* seed) {
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    uint64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + (uint64_t)(c - '0');
+        if (value > UINT32_MAX)
+            return false;
+    }
+    *seed = (uint32_t)value;
+    return true;
+}
+
+bool SimulatedInput::namesFile(const std::string& spec) {
+    return spec != "neutral" && spec != "pilot" && spec.compare(0, 7, "random:") != 0;
+}
+
 bool SimulatedInput::parse(const std::string& spec, std::string* error) {
     if (spec == "neutral") {
         mode = NEUTRAL;
@@ -28,26 +49,42 @@ bool SimulatedInput::parse(const std::string& spec, std::string* error) {
         mode = PILOT;
         return true;
     }
-    if (spec.compare(0, 7, "random:") == 0) {
-        char* end = nullptr;
-        unsigned long seed = strtoul(spec.c_str() + 7, &end, 10);
-        if (spec.size() == 7 || *end != 0) {
-            *error = "bad random seed in \"" + spec + "\"";
+    if (!namesFile(spec)) {
+        uint32_t seed = 0;
+        if (!parseSeed(spec.substr(7), &seed)) {
+            *error = "bad random seed: expected 0 to 4294967295 in decimal digits";
             return false;
         }
         mode = RANDOM;
-        generator.seed((uint32_t)seed);
+        generator.seed(seed);
         return true;
     }
-    std::vector<std::string> lines;
-    std::string why;
-    if (!readFileLines(spec, maxFileBytes, maxNamedLineBytes, &lines, &why)) {
-        *error = "cannot read " + spec + ": " + why;
+    std::string bytes, why;
+    if (!readFileBytes(spec, maxFileBytes, &bytes, &why)) {
+        *error = "cannot read " + escaped(spec) + ": " + why;
         return false;
     }
+    return parseTimed(spec, bytes, error);
+}
+
+bool SimulatedInput::parseTimed(const std::string& name, const std::string& bytes, std::string* error) {
     mode = TIMED;
+    timed.clear();
+    nextTimed = 0;
+    // Every line is measured before any is read, as the other files named by
+    // lines are.
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        size_t end = std::min(bytes.find('\n', start), bytes.size());
+        if (end - start > maxNamedLineBytes) {
+            *error = "cannot read " + escaped(name) + ": line " + std::to_string(lines.size() + 1) +
+                     " is longer than " + std::to_string(maxNamedLineBytes) + " bytes";
+            return false;
+        }
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 1;
+    }
     for (size_t i = 0; i < lines.size(); i++) {
-        int number = (int)i + 1;
         std::string line = lines[i].substr(0, lines[i].find('#'));
         std::istringstream words(line);
         Timed t;
@@ -62,7 +99,7 @@ bool SimulatedInput::parse(const std::string& spec, std::string* error) {
                 continue;
             }
         }
-        *error = spec + ":" + std::to_string(number) + ": expected STEP X0 Y0 X1 Y1 in step order";
+        *error = escaped(name) + ":" + std::to_string(i + 1) + ": expected STEP X0 Y0 X1 Y1 in step order";
         return false;
     }
     return true;

@@ -13,10 +13,21 @@ struct lua_State;
 
 class SimulatedInput {
 public:
-    // "neutral", "random:SEED", "pilot" or the path of a file of lines
-    // "STEP X0 Y0 X1 Y1" (touches from that step on, -1 -1 for no touch;
-    // "#" starts a comment). False, with a message, when the description is bad.
+    // "neutral", "random:SEED" (SEED from 0 to 4294967295 in plain decimal
+    // digits), "pilot" or the path of a file of timed touches, read whole
+    // (parseTimed). False, with a message, when the description is bad or the
+    // file cannot be read. A bad seed's message is about the seed alone
+    // ("bad random seed: ..."): the caller knows where the description came
+    // from; a file's messages name the file.
     bool parse(const std::string& spec, std::string* error);
+    // Whether a description names a file: anything but the named inputs.
+    static bool namesFile(const std::string& spec);
+    // The timed touches of a file's bytes: lines "STEP X0 Y0 X1 Y1" ended by
+    // LF (touches from that step on, -1 -1 for no touch; "#" starts a
+    // comment; blank lines are skipped; steps from 0, in order). False, with
+    // a message naming the file (shown escaped) and the line, when a line is
+    // longer than maxNamedLineBytes or is not such a line.
+    bool parseTimed(const std::string& name, const std::string& bytes, std::string* error);
 
     // The pilot is the level's levelTest.pilot(), asked once a step in the
     // level's state for four integers: move angle and strength, shoot angle
