@@ -1,8 +1,9 @@
 #!/bin/sh
 # zorbix2-sim's wrong calls and the names it shows:
 # - each wrong call (a malformed, out-of-range or empty value, an option given
-#   twice, input given to a replay, --save-replay where nothing is recorded,
-#   one file in two roles, a chain over a document the game keeps)
+#   where a value should be, an option given twice, input given to a replay,
+#   --save-replay where nothing is recorded, one file in two roles, a chain
+#   over a document the game keeps)
 #   prints one line naming the option and its value, then the usage, on the
 #   standard error, with status 2; nothing runs, nothing is printed on the
 #   standard output, and every file stays as it was (no file made, none
@@ -95,6 +96,26 @@ done
 wrong "--input \"random:1\": a replay plays its own input" --input random:1 --replay-web 2
 wrong "--input \"neutral\": a replay plays its own input" --input neutral --replay 3
 wrong "LEVEL \"\": an empty level name" "" 10
+# An option where a value should be (a value forgotten) is never taken as
+# the value, whatever the option takes: OPTION VALUE WHAT-IT-TAKES.
+while read -r option value takes; do
+    wrong "$option \"$value\": expected $takes, not an option" $option $value $level 10
+done <<EOF
+--hashes --draw a file name
+--hashes --help a file name
+--check-hashes --seed a file name
+--replay-file --replay-rules a file name
+--input --hashes neutral, random:SEED, pilot or a file name
+--add-script --save-replay PATH=FILE
+--seed --difficulty a whole number
+--difficulty --add-script 0, 1 or 2
+--replay --replay-web a replay id
+--replay-web --replay-file a replay id
+--hashes --input a file name
+--hashes --check-hashes a file name
+--hashes --replay a file name
+EOF
+wrong "--hashes \"--draw\": expected a file name, not an option" $level 10 --then --hashes --draw $level 10
 # A run takes each option once (but --add-script) and one replay.
 wrong "--hashes \"b.txt\": --hashes \"a.txt\" is given already, and a run takes one" \
     --hashes a.txt --hashes b.txt $level 10

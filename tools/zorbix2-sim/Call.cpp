@@ -32,10 +32,22 @@ int wrongCall(const char* program, const std::string& what) {
 // The options that take no value.
 static const char* const flags[] = {"--save-replay", "--replay-rules", "--draw", "--help"};
 
-// The options that take a value.
-static const char* const valuedOptions[] = {"--seed",       "--difficulty", "--input",
-                                            "--add-script", "--hashes",     "--check-hashes",
-                                            "--replay",     "--replay-web", "--replay-file"};
+// The options that take a value, and what that value is.
+struct ValuedOption {
+    const char* name;
+    const char* value;
+};
+static const ValuedOption valuedOptions[] = {
+    {"--seed", "a whole number"},
+    {"--difficulty", "0, 1 or 2"},
+    {"--input", "neutral, random:SEED, pilot or a file name"},
+    {"--add-script", "PATH=FILE"},
+    {"--hashes", "a file name"},
+    {"--check-hashes", "a file name"},
+    {"--replay", "a replay id"},
+    {"--replay-web", "a replay id"},
+    {"--replay-file", "a file name"},
+};
 
 static bool isFlag(const std::string& text) {
     for (const char* flag : flags)
@@ -44,11 +56,12 @@ static bool isFlag(const std::string& text) {
     return false;
 }
 
-static bool isValued(const std::string& text) {
-    for (const char* option : valuedOptions)
-        if (text == option)
-            return true;
-    return false;
+// The valued option of that name; null for any other text.
+static const ValuedOption* valuedOption(const std::string& text) {
+    for (const ValuedOption& option : valuedOptions)
+        if (text == option.name)
+            return &option;
+    return nullptr;
 }
 
 // A whole number from low to high in plain decimal digits (no sign, no
@@ -197,13 +210,17 @@ static int readRun(const char* program, int argc, char** argv, int* at, Run* run
             positional.push_back(a);
             continue;
         }
-        if (!isValued(a))
+        const ValuedOption* option = valuedOption(a);
+        if (!option)
             return wrongCall(program, quoted(a) + ": no such option");
         if (i + 1 == argc || strcmp(argv[i + 1], "--then") == 0)
             return wrongCall(program, a + ": no value given");
         std::string value = argv[++i];
         run->arguments += " " + escaped(value);
         std::string given = a + " " + quoted(value);
+        // An option where a value should be is most likely a value forgotten.
+        if (isFlag(value) || valuedOption(value))
+            return wrongCall(program, given + ": expected " + option->value + ", not an option");
         if (a != "--add-script") {
             std::string role = a == "--replay-web" || a == "--replay-file" ? "--replay" : a;
             for (const auto& taken : takenOnce)

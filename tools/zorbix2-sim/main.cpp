@@ -46,12 +46,13 @@
 // of its runs reads, two runs writing one regular file, a document the game
 // keeps (prefs.txt, the score, progress and replay files), or a replay's
 // copy that would go over a file a run is given, is a wrong call. Each wrong
-// call (an unknown option, a malformed or empty value, an option given twice
-// in a run, input given to a replay, --save-replay where nothing is
-// recorded) prints one line naming the option and its value, then the usage,
-// and runs nothing. Names and values from outside are shown with their
-// control bytes escaped. Files named are read when their run starts; one
-// that is a fifo is read as cat reads it, waiting for its writer.
+// call (an unknown option, a malformed or empty value, an option given where
+// a value should be, an option given twice in a run, input given to a
+// replay, --save-replay where nothing is recorded) prints one line naming the
+// option and its value, then the usage, and runs nothing. Names and values
+// from outside are shown with their control bytes escaped. Files named are
+// read when their run starts; one that is a fifo is read as cat reads it,
+// waiting for its writer.
 //
 // Exit status: 0; 1 for a script error (as in the game), a level or replay
 // it cannot play, a file it cannot read, a hash file it cannot write, a
