@@ -3,7 +3,6 @@
 #include "Call.h"
 
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
