@@ -12,6 +12,7 @@
 #include "core/MainLoop.h"
 #include "core/State.h"
 #include "core/glwin.h"
+#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/DrawString.h"
 #include "graphics/Explosion.h"
@@ -174,6 +175,15 @@ State* startScreenFromEnvironment(std::string* error) {
 }
 
 int runMainLoop(State* (*startScreen)(std::string* error)) {
+    // What the environment names is checked before anything runs, and the
+    // documents folder held before any document is read.
+    std::string refusal = glwin_screenshot_refusal();
+    if (refusal.empty())
+        holdDocumentsFolder(&refusal);
+    if (!refusal.empty()) {
+        fprintf(stderr, "%s\n", refusal.c_str());
+        return 1;
+    }
     // Opening the audio device and the music can wait for the first frame.
     SoundManager::deferDevice();
     AudioPlayer::deferOpening();

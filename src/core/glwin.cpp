@@ -17,6 +17,7 @@
 #include "core/myfopen.h"
 #include "platform/escaped.h"
 #include "platform/platform.h"
+#include "platform/sameFile.h"
 
 static screen_context_t screen_ctx = nullptr;
 static screen_window_t screen_win = nullptr;
@@ -211,16 +212,31 @@ static void keepFrame() {
         lastFrame[i] = 255;
 }
 
-// Writes the kept frame once, at the shutdown or at exit, whichever comes first.
+std::string glwin_screenshot_refusal() {
+    const std::string& path = platformScreenshotPath();
+    if (path.empty())
+        return "";
+    std::string why;
+    // A document the game keeps is the player's, never a screenshot.
+    if (isGameDocumentPath(path))
+        why = "it is a file the game keeps in its documents folder";
+    // Nor is the input the run reads.
+    const char* input = getenv("ZORBIX_INPUT");
+    if (why.empty() && input && *input && sameFile(path, input))
+        why = "it is the file ZORBIX_INPUT names, which the game reads";
+    return why.empty() ? "" : "cannot write the screenshot " + escaped(path) + ": " + why;
+}
+
+// Writes the kept frame once, at the shutdown or at exit, whichever comes
+// first, deciding again what stands at its name.
 static void writeLastFrame() {
     const std::string& path = platformScreenshotPath();
     if (path.empty() || lastFrame.empty() || lastFrameWritten)
         return;
     lastFrameWritten = true;
-    // A document the game keeps is the player's, never a screenshot.
-    if (isGameDocumentPath(path)) {
-        fprintf(stderr, "cannot write the screenshot %s: it is a file the game keeps in its documents folder\n",
-                escaped(path).c_str());
+    std::string refusal = glwin_screenshot_refusal();
+    if (!refusal.empty()) {
+        fprintf(stderr, "%s\n", refusal.c_str());
         screenshotOk = false;
         return;
     }

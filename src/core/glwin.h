@@ -1,6 +1,8 @@
 // The native window and its OpenGL ES 1.1 surface through EGL.
 #pragma once
 
+#include <string>
+
 #include "platform/screen.h"
 
 // Builds the window and the EGL surface, current on this thread: 0 on
@@ -21,3 +23,8 @@ const char* glwin_egl_error_text(int index);
 int glwin_get_surface_size(int* width, int* height);
 // False when a requested screenshot could not be written.
 bool glwin_screenshot_ok();
+// Why the screenshot ZORBIX_SCREENSHOT names may not be written at all, as
+// the line to print, or "": it is in the documents folder (or is a document
+// by another name), or it is the file ZORBIX_INPUT names. Asked at start-up
+// and again at the write.
+std::string glwin_screenshot_refusal();

@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "platform/escaped.h"
+#include "platform/holdFolder.h"
+#include "platform/openNoWait.h"
 #include "platform/pathAfterLinks.h"
 #include "platform/readFileBytes.h"
 #include "platform/replaceFileWhole.h"
@@ -98,7 +100,7 @@ int myStatForRessource(const char* path, struct stat* buffer) {
 // hold open() for ever, and one with a silent writer the first read; a
 // device with nothing to give fails its reads.
 static FILE* openForReading(const std::string& full, const char* mode) {
-    int fd = open(full.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = openNoWait(full, O_RDONLY);
     if (fd < 0)
         return nullptr;
     struct stat info;
@@ -150,15 +152,23 @@ static bool isDocumentName(std::string name) {
     return false;
 }
 
-bool isGameDocumentPath(const std::string& path) {
-    // The folder as such, which the game makes when it is missing.
+// The documents folder, without a "/" at its end; "" when no path can be formed.
+static std::string documentsFolder() {
     std::string folder = pathToDocument("");
     while (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    // A document's name, as given or where the links lead.
+    return folder;
+}
+
+bool isGameDocumentPath(const std::string& path) {
+    std::string folder = documentsFolder();
+    if (folder.empty())
+        return false;
+    // A name in the folder, or the folder itself, as given or where the
+    // links lead.
     int cause = 0;
     for (const std::string& name : {path, pathAfterLinks(path, &cause)})
-        if (isDocumentName(name.substr(name.find_last_of('/') + 1)) && sameFile(folderOf(name), folder))
+        if (!name.empty() && (sameFile(name, folder) || sameFile(folderOf(name), folder)))
             return true;
     // The file a document is, wherever it stands: a document may be a link
     // out of the folder, or a second name of that file.
@@ -170,6 +180,26 @@ bool isGameDocumentPath(const std::string& path) {
             document.st_dev == info.st_dev && document.st_ino == info.st_ino)
             return true;
     return false;
+}
+
+bool holdDocumentsFolder(std::string* refusal) {
+    static bool held = false;
+    std::string folder = documentsFolder();
+    if (held || folder.empty())
+        return true;
+    // A missing folder is made now, so that it can be held before anything
+    // is read from it.
+    mkdir(folder.c_str(), 0777);
+    int cause = holdFolder(folder);
+    if (cause == EWOULDBLOCK) {
+        *refusal = "the documents folder " + escaped(folder) +
+                   " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)";
+        return false;
+    }
+    // A folder that cannot be held (missing, a file, no lock to be had) is
+    // left as it is: each save tells why it fails.
+    held = cause == 0;
+    return true;
 }
 
 int myRemoveForDocument(std::string name) {
@@ -202,53 +232,6 @@ int getFileSize(FILE* f) {
     return size < 0 || size > 0x7FFFFFFF ? -1 : (int)size;
 }
 
-bool DocumentWriteFaults::failWrite = false;
-bool DocumentWriteFaults::failSync = false;
-void (*DocumentWriteFaults::beforeStep)() = nullptr;
-
-static void step() {
-    if (DocumentWriteFaults::beforeStep)
-        DocumentWriteFaults::beforeStep();
-}
-
-// Makes the temporary file of a save, new: whatever stood at its name goes
-// first (a link, never its target; a file; an empty folder), and the open
-// neither follows a link nor takes a file that appeared meanwhile. A
-// documents folder that is missing is made. Null when it cannot be made;
-// *replaceFailed then says it was what stood there that could not be removed.
-static FILE* createTemporary(const std::string& name, bool* replaceFailed) {
-    *replaceFailed = false;
-    std::string full = pathToDocument(name);
-    if (full.empty()) {
-        errno = EIO;
-        return nullptr;
-    }
-    // A folder that lets no name go would keep the temporary file for ever.
-    if (int locked = folderRefusingRemoval(folderOf(full))) {
-        errno = locked;
-        return nullptr;
-    }
-    struct stat info;
-    if (lstat(full.c_str(), &info) == 0 && (S_ISDIR(info.st_mode) ? rmdir(full.c_str()) : unlink(full.c_str())) != 0) {
-        *replaceFailed = true;
-        return nullptr;
-    }
-    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = open(full.c_str(), flags, 0666);
-    if (fd < 0 && errno == ENOENT && mkdir(pathToDocument("").c_str(), 0777) == 0)
-        fd = open(full.c_str(), flags, 0666);
-    if (fd < 0)
-        return nullptr;
-    FILE* f = fdopen(fd, "wb");
-    if (!f) {
-        int cause = errno;
-        close(fd);
-        unlink(full.c_str());
-        errno = cause;
-    }
-    return f;
-}
-
 static int failedSaves = 0;
 
 int failedDocumentSaves() { return failedSaves; }
@@ -278,58 +261,22 @@ bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
 }
 
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write) {
-    std::string temporary = name + ".tmp";
-    // The errno of the first step that failed; EIO for one that set none.
+    std::string full = pathToDocument(name);
+    if (full.empty())
+        return tellNotSaved(name, EIO);
+    // A missing documents folder is made; one that cannot be (a dangling
+    // link at its name, say) fails the write below with the real cause.
+    std::string folder = documentsFolder();
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 && errno == ENOENT)
+        mkdir(folder.c_str(), 0777);
     int cause = 0;
-    auto failed = [&cause](int error) {
-        if (cause == 0)
-            cause = error != 0 ? error : EIO;
-    };
-    step();
-    errno = 0;
-    bool replaceFailed = false;
-    FILE* f = createTemporary(temporary, &replaceFailed);
-    if (!f) {
-        failed(errno);
-        if (replaceFailed)
-            return tellNotSavedBecause(name, "cannot replace " + shownPath(temporary) + ": " + strerror(cause));
-        return tellNotSaved(name, cause);
-    }
-    step();
-    errno = 0;
-    if (!write(f))
-        failed(errno);
-    if (DocumentWriteFaults::failWrite)
-        failed(ENOSPC);
-    step();
-    if (fflush(f) != 0 || ferror(f) != 0)
-        failed(errno);
-    step();
-    if (fsync(fileno(f)) != 0)
-        failed(errno);
-    if (DocumentWriteFaults::failSync)
-        failed(EIO);
-    step();
-    if (fclose(f) != 0)
-        failed(errno);
-    if (cause == 0) {
-        step();
-        if (myRenameForDocument(temporary, name) != 0)
-            failed(errno);
-    }
-    if (cause != 0) {
-        myRemoveForDocument(temporary);
-        return tellNotSaved(name, cause);
-    }
-    // Makes the rename itself durable.
-    step();
-    std::string folder = pathToDocument("");
-    int dir = folder.empty() ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    ReplaceFailure failure = ReplaceFailure::None;
+    if (replaceFileWhole(full, full + ".tmp", newFileMode(), write, &cause, &failure))
+        return true;
+    if (failure == ReplaceFailure::TemporaryInTheWay || failure == ReplaceFailure::TemporaryInUse)
+        return tellNotSavedBecause(name, "cannot replace " + shownPath(name + ".tmp") + ": " + strerror(cause));
+    return tellNotSaved(name, cause);
 }
 
 bool writeDocumentBytes(std::string name, const std::string& bytes) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/replaceFileWhole.h"
+
 // The full path of a file under the resource folder; "" (no file) for a path
 // with a ".." component or a zero byte, which could name a file outside it.
 std::string pathToRessource(std::string path);
@@ -20,27 +22,33 @@ int myStatForRessource(const char* path, struct stat* buffer);
 // A mode that only reads opens and reads without waiting, and refuses a fifo
 // (EINVAL): nothing standing at a document's name holds the game.
 FILE* myFopenForDocument(std::string name, const char* mode);
-// Whether a path a user gives names a document the game keeps (prefs.txt, the
-// score, progress and replay files "replay_local_N.txt" and
-// "replay_web_N.txt", each with its ".tmp" and ".bad") in the documents
-// folder, as given or through its links, the file existing or not; or is,
-// by any name, the file such a document is (a document may be a link out of
-// the folder): anything else written there would lose the player's file.
+// Whether a path a user gives for an output is in the documents folder (a
+// name there, the folder itself, as given or where its links lead, whether
+// the file exists or not), or is, by any name, the file a document is (a
+// document may be a link out of the folder): anything written there could
+// take the place of a player's file.
 bool isGameDocumentPath(const std::string& path);
+// Holds the documents folder for this process, made first when missing, so
+// that no other game or simulator reads or writes its documents while it
+// runs; the hold goes with the process, however it ends. False, with the line
+// to print in *refusal, when another running process holds it. A folder that
+// cannot be held (it cannot be made or opened) is not refused: its saves
+// tell why they fail.
+bool holdDocumentsFolder(std::string* refusal);
 int myRemoveForDocument(std::string name);
 int myRenameForDocument(std::string from, std::string to);
 std::vector<std::string> listDocuments();
 int getFileSize(FILE* f);
 
-// Replaces the named document whole: write() fills a new "<name>.tmp", which
-// is then flushed, synced and renamed over the old file, and the folder
-// synced; a documents folder that is missing is made first. Whatever stood at
-// "<name>.tmp" (a file, a link, an empty folder) is removed first and never
-// written through, and the rename replaces a link at the name itself, never
-// its target. When write() or any step fails the temporary file goes, the old
-// file stays as it was, one line on the standard error stream names the
-// document and the cause ("cannot save <path>: <cause>"), and the result is
-// false.
+// Replaces the named document whole, through replaceFileWhole: write()
+// fills a new file that is named "<name>.tmp" once complete and renamed over
+// the old file; a documents folder that is missing is made first. Whatever
+// stood at "<name>.tmp" (a file a killed save left, a link, an empty folder)
+// is removed first and never written through, and the rename replaces a link
+// at the name itself, never its target. When write() or any step fails
+// nothing is left behind, the old file stays as it was, one line on the
+// standard error stream names the document and the cause ("cannot save
+// <path>: <cause>"), and the result is false.
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write);
 // writeDocumentWhole with these bytes as the whole file.
 bool writeDocumentBytes(std::string name, const std::string& bytes);
@@ -86,15 +94,8 @@ KeptDocument setAsideUnreadDocument(std::string name, int openError);
 // <cause>" for one that never opened. Returns false.
 bool tellKeptNotSaved(std::string name, const KeptDocument& kept);
 
-// Failures injected into writeDocumentWhole, for tests: a failing write (told
-// as a full disk) or fsync (as an input/output error) of the temporary file,
-// and a call before each step (open, write, flush, sync, close, rename, folder
-// sync) where a test can stop the process.
-struct DocumentWriteFaults {
-    static bool failWrite;
-    static bool failSync;
-    static void (*beforeStep)();
-};
+// Failures injected into writeDocumentWhole, for tests (see WholeFileFaults).
+using DocumentWriteFaults = WholeFileFaults;
 void initMyStandardStreams();
 
 // The script runtime's standard streams.

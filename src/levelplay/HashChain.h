@@ -32,21 +32,19 @@ bool parseHashChain(const std::string& bytes, std::vector<std::string>* lines, s
 // parseHashChain of the file at path, read whole (readFileBytes).
 bool readHashChain(const std::string& path, std::vector<std::string>* lines, std::string* why);
 
+// A chain file is an output the user names: what stands at its name is
+// decided by fileTarget, and these are canWriteFile and writeFile of it. A
+// regular file (or a new name, or the target of a link) is replaced whole;
+// a fifo, a device, a terminal or this process's standard output or error
+// stream is written in place (a fifo with no reader fails at once).
+
 // Whether a chain could be written at path, asked before a run so that a
-// wrong path does not cost it. Nothing is opened, made or changed: a fifo
-// (whose reader would see its end at a close) or a device must exist and be
-// writable, a regular file writable in a writable folder, a new name (or the
-// missing target of a link) needs a writable folder. False, with an errno
-// in *cause, when it cannot be written.
+// wrong path does not cost it; nothing is opened, made or changed. False,
+// with an errno in *cause, when it cannot be written.
 bool canWriteHashChain(const std::string& path, int* cause);
-// Writes the chain at path. A regular file (or a new name, or the target of
-// a link) is replaced whole: a temporary file beside it is written, synced
-// and renamed over it, so a failed write keeps the old file. Anything else
-// (a fifo, a device, a pipe such as /dev/stdout) is written in place; a path
-// that is this process's standard output or error stream is written there.
-// False, with an errno in *cause, when it could not be written.
+// Writes the chain at path. False, with an errno in *cause, when it could
+// not be written (a failed replacement keeps the old file).
 bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause);
-// Whether writeHashChain would write in place at path, adding to a stream
-// (an existing fifo, device or pipe, this process's standard output or error
-// stream) rather than replacing a file.
+// Whether writeHashChain would write in place at path, into a stream rather
+// than replacing a file.
 bool hashChainWrittenInPlace(const std::string& path);

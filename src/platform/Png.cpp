@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/FileTarget.h"
 #include "platform/platform.h"
-#include "platform/replaceFileWhole.h"
 
 namespace {
 // libpng's errors end the write through its jump, without a word: the caller
@@ -48,8 +48,6 @@ bool platformWritePng(const std::string& path, const unsigned char* rgba, int wi
         *cause = EINVAL;
         return false;
     }
-    // Replaced whole, so a reader never sees half a file, and nothing that
-    // stands beside it is written through.
-    return replaceFileWhole(
-        path, newFileMode(), [&](FILE* f) { return writeImage(f, rgba, width, height); }, cause);
+    return writeFile(
+        fileTarget(path), [&](FILE* f) { return writeImage(f, rgba, width, height); }, cause);
 }

@@ -9,8 +9,9 @@ bool platformIsHeadless();
 // The file the last frame is written to (ZORBIX_SCREENSHOT), or "" for none.
 const std::string& platformScreenshotPath();
 // Writes width x height RGBA pixels, bottom row first (as GL reads them), as a
-// PNG file replacing whatever stands at path (replaceFileWhole). False, with
-// an errno in *cause when given, when it could not be written.
+// PNG file at path, an output the user names (writeFile of fileTarget: a file
+// replaced whole, a device, fifo or standard stream written in place). False,
+// with an errno in *cause when given, when it could not be written.
 bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height, int* cause = nullptr);
 // Holds the desktop's frame rate to the display's 60 Hz when the swap does not.
 void platformPaceFrame();

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/openNoWait.h"
+
 static std::string tooLarge(size_t maxBytes) { return "larger than " + std::to_string(maxBytes) + " bytes"; }
 
 // The one reader of both entry points. One that must not wait opens and
@@ -25,7 +27,7 @@ static bool readBytes(const std::string& path, size_t maxBytes, std::string* out
         why = &unusedWhy;
     if (!openError)
         openError = &unusedError;
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (noWait ? O_NONBLOCK : 0));
+    int fd = noWait ? openNoWait(path, O_RDONLY) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
         *openError = errno ? errno : EIO;

@@ -1,8 +1,15 @@
-// Replacing a file the user names whole.
+// The one whole-file writer.
+//
+// The new file is made unnamed (O_TMPFILE) and locked before it gets the
+// temporary name, so that a kill while it is written leaves nothing, and a
+// file found at the temporary name that nobody holds locked is what a killed
+// write left: it is removed. Where the file system has no unnamed files, the
+// temporary name is made at once, and locked straight after.
 #include "platform/replaceFileWhole.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +18,15 @@
 #include <cstdlib>
 
 #include "platform/pathAfterLinks.h"
+
+bool WholeFileFaults::failWrite = false;
+bool WholeFileFaults::failSync = false;
+void (*WholeFileFaults::beforeStep)() = nullptr;
+
+static void step() {
+    if (WholeFileFaults::beforeStep)
+        WholeFileFaults::beforeStep();
+}
 
 mode_t newFileMode() {
     mode_t mask = umask(0);
@@ -46,7 +62,76 @@ bool canReplaceFileIn(const std::string& folder, int* cause) {
     return *cause == 0;
 }
 
-bool replaceFileWhole(const std::string& target, mode_t mode, const std::function<bool(FILE*)>& write, int* cause) {
+// Removes what stands at the temporary name: a link (never its target), an
+// empty folder, or a file no live write holds. 0 when the name is free, else
+// the errno, with *inUse set for a file another process is writing.
+static int clearTemporary(const std::string& temporary, bool* inUse) {
+    *inUse = false;
+    struct stat info;
+    // Nothing that can be seen stands there; what keeps the folder from
+    // being reached is told by the making of the new file.
+    if (lstat(temporary.c_str(), &info) != 0)
+        return 0;
+    if (S_ISDIR(info.st_mode))
+        return rmdir(temporary.c_str()) == 0 ? 0 : errno;
+    if (S_ISREG(info.st_mode)) {
+        int fd = open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            struct stat opened;
+            bool ours = flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (!ours && errno == EWOULDBLOCK) {
+                close(fd);
+                *inUse = true;
+                return EBUSY;
+            }
+            // Held locked, the file cannot be taken over by another write
+            // while it goes; one that changed meanwhile is looked at again.
+            if (fstat(fd, &opened) == 0 && lstat(temporary.c_str(), &info) == 0 &&
+                (opened.st_dev != info.st_dev || opened.st_ino != info.st_ino)) {
+                close(fd);
+                return clearTemporary(temporary, inUse);
+            }
+            int result = unlink(temporary.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+            close(fd);
+            return result;
+        }
+    }
+    return unlink(temporary.c_str()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+// Makes the new file, locked: unnamed when the file system allows (*unnamed),
+// else at the temporary name. -1 with errno when it cannot be made.
+static int makeNewFile(const std::string& folder, const std::string& temporary, bool* unnamed) {
+    int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    *unnamed = fd >= 0;
+    if (fd < 0) {
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return -1;
+        fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return -1;
+    }
+    flock(fd, LOCK_EX | LOCK_NB);
+    return fd;
+}
+
+// Gives an unnamed file the temporary name; EEXIST when a file took that
+// name meanwhile.
+static int nameNewFile(int fd, const std::string& temporary) {
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT || access("/proc/self/fd", F_OK) == 0)
+        return errno;
+    return linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+bool replaceFileWhole(const std::string& target, const std::string& temporary, mode_t mode,
+                      const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure) {
+    ReplaceFailure unused;
+    if (!failure)
+        failure = &unused;
+    *failure = ReplaceFailure::Step;
     std::string folder = folderOf(target);
     std::string last = target.substr(target.find_last_of('/') + 1);
     struct stat info;
@@ -54,47 +139,83 @@ bool replaceFileWhole(const std::string& target, mode_t mode, const std::functio
         *cause = EISDIR;
         return false;
     }
+    // A folder that lets no name go would keep the temporary file for ever.
     if ((*cause = folderRefusingRemoval(folder)) != 0)
         return false;
-    // mkstemp makes the file with O_EXCL: nothing that stands at a name,
-    // a link included, is ever opened. The name is cut so that the longest
-    // name a folder takes still leaves room for the marks around it.
-    std::string temporary = folder + "/." + last.substr(0, 240) + ".XXXXXX";
-    int fd = mkstemp(&temporary[0]);
+    step();
+    bool inUse = false;
+    if ((*cause = clearTemporary(temporary, &inUse)) != 0) {
+        *failure = inUse ? ReplaceFailure::TemporaryInUse : ReplaceFailure::TemporaryInTheWay;
+        return false;
+    }
+    bool unnamed = false;
+    int fd = makeNewFile(folder, temporary, &unnamed);
     if (fd < 0) {
-        *cause = errno;
+        *cause = errno != 0 ? errno : EIO;
         return false;
     }
     // The errno of the first step that failed.
-    int failure = 0;
-    auto failed = [&failure]() {
-        if (failure == 0)
-            failure = errno != 0 ? errno : EIO;
+    int failed = 0;
+    auto fail = [&failed](int error) {
+        if (failed == 0)
+            failed = error != 0 ? error : EIO;
     };
+    bool named = !unnamed;
     FILE* f = fdopen(fd, "wb");
     if (!f) {
-        failed();
+        fail(errno);
         close(fd);
     } else {
+        step();
         errno = 0;
         if (!write(f) || ferror(f))
-            failed();
-        if (failure == 0 && (fflush(f) != 0 || fchmod(fd, mode) != 0 || fsync(fd) != 0))
-            failed();
+            fail(errno);
+        if (WholeFileFaults::failWrite)
+            fail(ENOSPC);
+        step();
+        if (failed == 0 && (fflush(f) != 0 || fchmod(fd, mode) != 0))
+            fail(errno);
+        step();
+        if (failed == 0 && fsync(fd) != 0)
+            fail(errno);
+        if (WholeFileFaults::failSync)
+            fail(EIO);
+        // The name is given, and the file renamed, before the close lets
+        // the lock go.
+        step();
+        if (failed == 0 && unnamed) {
+            int error = nameNewFile(fd, temporary);
+            if (error == EEXIST) {
+                // Another write made the name between our clearing and now.
+                *failure = ReplaceFailure::TemporaryInUse;
+                error = EBUSY;
+            }
+            if (error != 0)
+                fail(error);
+            named = error == 0;
+        }
+        step();
+        if (failed == 0 && rename(temporary.c_str(), target.c_str()) != 0)
+            fail(errno);
         if (fclose(f) != 0)
-            failed();
+            fail(errno);
     }
-    if (failure == 0 && rename(temporary.c_str(), target.c_str()) != 0)
-        failed();
-    if (failure != 0) {
-        unlink(temporary.c_str());
-        *cause = failure;
+    if (failed != 0) {
+        if (named)
+            unlink(temporary.c_str());
+        *cause = failed;
+        if (*failure != ReplaceFailure::TemporaryInUse)
+            *failure = ReplaceFailure::Step;
         return false;
     }
+    // Makes the rename itself durable.
+    step();
     int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);
         close(dir);
     }
+    *failure = ReplaceFailure::None;
+    *cause = 0;
     return true;
 }

@@ -1,5 +1,6 @@
-// Replacing a file the user names whole, so that a reader never sees half of
-// it and a write that fails keeps the old one.
+// The one whole-file writer: the documents and the outputs a user names are
+// replaced whole, so that a reader never sees half a file and a write that
+// fails keeps the old one.
 #pragma once
 
 #include <sys/types.h>
@@ -21,11 +22,39 @@ int folderRefusingRemoval(const std::string& folder);
 // errno in *cause, when not.
 bool canReplaceFileIn(const std::string& folder, int* cause);
 
-// Replaces the file at target whole: write() fills a temporary file made new
-// beside it (a unique hidden name, never a link or a file that stood there),
-// which is then given the mode, flushed, synced and renamed over target (a
-// link at target is replaced, not followed), and the folder synced. When
-// write() or any step fails, the temporary file goes, target stays as it
-// was, and the result is false with an errno in *cause (EIO for a step that
-// set none; EISDIR for a target that names a folder, "dir/", "." or "..").
-bool replaceFileWhole(const std::string& target, mode_t mode, const std::function<bool(FILE*)>& write, int* cause);
+// How a replacement went wrong, besides its errno.
+enum class ReplaceFailure {
+    None,
+    // What stood at the temporary name (a folder holding files, a file in a
+    // folder that lets nothing go) could not be removed.
+    TemporaryInTheWay,
+    // Another process is writing the same file at this moment.
+    TemporaryInUse,
+    // Any other step: the open, the write, the sync, the rename.
+    Step,
+};
+
+// Replaces target whole. Whatever stands at the temporary name (beside
+// target, in its folder) is removed first and never written through: a link,
+// a file a killed write left, an empty folder; one another process is still
+// writing is left alone and the write fails (TemporaryInUse). write() then
+// fills a new file, unnamed until it is complete where the file system
+// allows, which is given the mode, flushed, synced, named temporary and
+// renamed over target (a link at target is replaced, not followed), and the
+// folder synced. A kill leaves at most the temporary name, which the next
+// write of target removes. When any step fails nothing is left behind,
+// target stays as it was, and the result is false with an errno in *cause
+// (EIO for a step that set none; EISDIR for a target that names a folder)
+// and, when failure is given, what failed.
+bool replaceFileWhole(const std::string& target, const std::string& temporary, mode_t mode,
+                      const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure = nullptr);
+
+// Failures injected into every whole-file write, for tests: a failing write
+// (told as a full disk) or sync (as an input/output error), and a call before
+// each step (open, write, flush, sync, close, rename, folder sync) where a
+// test can stop the process.
+struct WholeFileFaults {
+    static bool failWrite;
+    static bool failSync;
+    static void (*beforeStep)();
+};

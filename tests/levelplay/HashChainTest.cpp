@@ -2,6 +2,7 @@
 // chain file, and where a chain is written (whole over a regular file, in
 // place into a fifo) without the check before a run making or opening anything.
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "levelplay/HashChain.h"
@@ -145,14 +145,19 @@ TEST_F(HashChainFiles, RefusesWhatCannotBeWrittenWithoutMakingAnything) {
 TEST_F(HashChainFiles, AFifoIsCheckedUnopenedAndWrittenInPlace) {
     std::string fifo = path("fifo");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // With no reader an open would wait for one: the check must not open it.
+    // With no reader an open would wait for one: the check must not open it,
+    // and the write fails at once rather than wait.
     int cause = 0;
     ASSERT_TRUE(canWriteHashChain(fifo, &cause));
-    std::string received;
-    std::thread reader([&] { received = contents(fifo); });
+    EXPECT_FALSE(writeHashChain(fifo, chain, &cause));
+    EXPECT_EQ(cause, ENXIO);
+    int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     EXPECT_TRUE(writeHashChain(fifo, chain, &cause)) << cause;
-    reader.join();
-    EXPECT_EQ(received, "60 0123456789abcdef\n61 fedcba9876543210\n");
+    char received[64] = {};
+    EXPECT_GT(read(reader, received, sizeof received - 1), 0);
+    close(reader);
+    EXPECT_STREQ(received, "60 0123456789abcdef\n61 fedcba9876543210\n");
     struct stat info;
     ASSERT_EQ(stat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

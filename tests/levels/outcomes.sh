@@ -19,12 +19,14 @@
 #   missing file (whose target a refused run does not make); a fifo with a
 #   reader, the standard output and a pipe receive the chain, a refused run
 #   handing the reader nothing, not even its end, and two runs may write
-#   their chains one after the other there; a name beside a document and
-#   the longest name a folder takes are written, a folder that lets no name
-#   go (append-only) refused before the run; a run that ended on a pilot's
+#   their chains one after the other there; no name in the documents folder
+#   is written, the longest name a folder takes is, a folder that lets no
+#   name go (append-only) refused before the run; a run that ended on a pilot's
 #   error or a script error still writes the chain of what it ran;
 # - results that do not reach the standard output (a full disk) are a
-#   failure, status 1, told once with the cause.
+#   failure, status 1, told once with the cause;
+# - a documents folder another running process holds ends the call, status
+#   1, before anything there is read or written.
 # Usage: outcomes.sh SIM
 set -u
 sim=$1
@@ -156,13 +158,13 @@ status=$?
     fail "a chain too large to write: said \"$(cat errors.txt)\""
 cmp -s crlf.txt kept.txt || fail "a chain too large to write: the old chain was not kept"
 ls -a | grep -q '^\.kept\.txt\.' && fail "a temporary chain file was left behind"
-# Only the documents themselves are refused, not names beside them, and the
-# longest name a folder takes is written.
+# No name in the documents folder is written, a document's or any other;
+# the longest name a folder takes is written elsewhere.
+"$sim" --hashes data/prefs.txt.mine 1001 130 > /dev/null 2> errors.txt && fail "--hashes data/prefs.txt.mine: written"
+[ ! -e data/prefs.txt.mine ] || fail "--hashes data/prefs.txt.mine: a file made in the documents folder"
 long=$(printf 'c%.0s' $(seq 250))
-for name in data/prefs.txt.mine "$long"; do
-    "$sim" --hashes "$name" 1001 130 > /dev/null 2> errors.txt || fail "--hashes $name: status $?: $(cat errors.txt)"
-    cmp -s chain.txt "$name" || fail "--hashes $name: not the chain"
-done
+"$sim" --hashes "$long" 1001 130 > /dev/null 2> errors.txt || fail "--hashes $long: status $?: $(cat errors.txt)"
+cmp -s chain.txt "$long" || fail "--hashes $long: not the chain"
 # A folder that lets no name go (append-only, where the system lets the flag
 # be set) is refused before the run, and nothing is left in it.
 mkdir locked
@@ -219,4 +221,23 @@ status=$?
 [ $status -eq 1 ] || fail "results to a full disk: status $status"
 [ "$(cat errors.txt)" = "$sim: cannot write the standard output: No space left on device" ] ||
     fail "results to a full disk: said \"$(cat errors.txt)\""
+# One process at a time on a documents folder: another one that holds it
+# (flock, as the game and the simulator hold it) makes a good call end at
+# once, status 1, before any document is read or written; the hold goes with
+# its process.
+ls -lA --time-style=full-iso data > before.txt
+flock -o data sh -c 'echo $$ > sleeper.txt; exec sleep 30' > /dev/null 2>&1 &
+holder=$!
+sleep 0.5
+"$sim" --save-replay 1004 120 > out.txt 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a documents folder in use: status $status"
+[ "$(cat errors.txt)" = "$sim: the documents folder $(pwd)/data is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)" ] ||
+    fail "a documents folder in use: said \"$(cat errors.txt)\""
+[ ! -s out.txt ] || fail "a documents folder in use: printed \"$(cat out.txt)\""
+ls -lA --time-style=full-iso data | cmp -s - before.txt || fail "a documents folder in use: its files changed"
+kill -9 $holder
+wait $holder 2> /dev/null
+kill "$(cat sleeper.txt)"
+"$sim" 1001 10 > /dev/null 2> errors.txt || fail "a documents folder held by a killed process: status $?: $(cat errors.txt)"
 exit $failed

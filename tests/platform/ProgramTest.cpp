@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/holdFolder.h"
 
 extern char** environ;
 
@@ -131,42 +135,71 @@ TEST(Program, WritesTheLastFrameHoweverTheGameEnds) {
     remove((base + ".input").c_str());
 }
 
-// The screenshot replaces whatever stands at its name, a link or a fifo, and
-// writes through nothing beside it: the file a link leads to stays as it was.
-TEST(Program, TheScreenshotReplacesWhatStandsAtItsName) {
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The screenshot is an output the user names: a link is followed and the file
+// it names replaced whole; a device or a fifo is written in place and stays
+// what it was (a fifo with no reader fails at once); nothing beside it is
+// written through, and what a killed write left beside it goes.
+TEST(Program, TheScreenshotGoesWhereItsNameLeads) {
     std::string base = "/tmp/zorbix-program-test-" + std::to_string(getpid());
     std::string shot = base + ".png", outside = base + ".outside";
+    std::string hidden = "/tmp/.zorbix-program-test-" + std::to_string(getpid()) + ".png.tmp";
     struct Case {
         const char* name;
-        std::string link;
-        bool fifo;
+        std::function<void()> obstacle;
+        std::string error;  // the last line, when it fails
+        std::function<void()> check;
     } cases[] = {
-        {"a link at the name", shot, false},
-        {"a link beside it, at the name a temporary file once had", shot + ".part", false},
-        {"a fifo at the name", "", true},
+        {"a link to a file", [&] { ASSERT_EQ(symlink(outside.c_str(), shot.c_str()), 0); }, "",
+         [&] {
+             struct stat info;
+             ASSERT_EQ(lstat(shot.c_str(), &info), 0);
+             EXPECT_TRUE(S_ISLNK(info.st_mode));
+             EXPECT_EQ(contentsOf(outside).substr(1, 3), "PNG");
+         }},
+        {"what a killed write left, and a link beside it",
+         [&] {
+             std::ofstream(hidden) << "half a frame";
+             ASSERT_EQ(symlink(outside.c_str(), (shot + ".part").c_str()), 0);
+         },
+         "",
+         [&] {
+             EXPECT_NE(access(hidden.c_str(), F_OK), 0);
+             EXPECT_EQ(contentsOf(outside), "the player's notes\n");
+             EXPECT_EQ(contentsOf(shot).substr(1, 3), "PNG");
+         }},
+        {"a device", [&] { ASSERT_EQ(symlink("/dev/null", shot.c_str()), 0); }, "",
+         [&] {
+             char target[16] = {};
+             EXPECT_EQ(readlink(shot.c_str(), target, sizeof target - 1), 9);
+             EXPECT_EQ(contentsOf(outside), "the player's notes\n");
+         }},
+        {"a fifo with no reader", [&] { ASSERT_EQ(mkfifo(shot.c_str(), 0600), 0); },
+         "cannot write the screenshot " + shot + ": No such device or address\n",
+         [&] {
+             struct stat info;
+             ASSERT_EQ(lstat(shot.c_str(), &info), 0);
+             EXPECT_TRUE(S_ISFIFO(info.st_mode));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(outside) << "the player's notes\n";
-        if (!c.link.empty()) {
-            ASSERT_EQ(symlink(outside.c_str(), c.link.c_str()), 0);
-        }
-        if (c.fifo) {
-            ASSERT_EQ(mkfifo(shot.c_str(), 0600), 0);
-        }
+        c.obstacle();
         GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_SCREENSHOT=" + shot});
-        EXPECT_EQ(run.status, 0) << run.errors;
-        struct stat info;
-        ASSERT_EQ(lstat(shot.c_str(), &info), 0);
-        EXPECT_TRUE(S_ISREG(info.st_mode));
-        int width = 0, height = 0, lit = 0;
-        EXPECT_TRUE(readPng(shot, &width, &height, &lit));
-        std::ifstream in(outside);
-        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept, "the player's notes\n");
-        remove(shot.c_str());
-        remove((shot + ".part").c_str());
-        remove(outside.c_str());
+        EXPECT_EQ(run.status, c.error.empty() ? 0 : 1) << run.errors;
+        if (!c.error.empty()) {
+            size_t at = run.errors.rfind("cannot write the screenshot ");
+            ASSERT_NE(at, std::string::npos) << run.errors;
+            EXPECT_EQ(run.errors.substr(at), c.error);
+        }
+        c.check();
+        for (const std::string& name : {shot, shot + ".part", outside, hidden})
+            remove(name.c_str());
     }
 }
 
@@ -249,4 +282,69 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     }
     remove(link.c_str());
     remove(prefs.c_str());
+    // Nor is any other name in that folder, or the input the game reads:
+    // both are refused at start-up, before anything is written.
+    std::string input = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".input";
+    std::ofstream(input) << "3 key Up down\n";
+    struct Refusal {
+        std::string shot, why;
+    } refusals[] = {
+        {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder"},
+        {input, "it is the file ZORBIX_INPUT names, which the game reads"},
+    };
+    for (const Refusal& r : refusals) {
+        GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_INPUT=" + input, "ZORBIX_SCREENSHOT=" + r.shot});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.errors, "cannot write the screenshot " + r.shot + ": " + r.why + "\n");
+        if (r.shot != input) {
+            EXPECT_NE(access(r.shot.c_str(), F_OK), 0);
+        }
+    }
+    EXPECT_EQ(contentsOf(input), "3 key Up down\n");
+    remove(input.c_str());
+}
+
+// One game or simulator at a time on a documents folder: a second one says
+// so and ends before it reads or writes anything there, and the hold goes
+// with the first however it ends.
+TEST(Program, ADocumentsFolderInUseIsRefused) {
+    std::string documents = getenv("ZORBIX_DOCUMENTS");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        char byte = holdFolder(documents) == 0 ? 'h' : 'f';
+        if (write(ready[1], &byte, 1) != 1)
+            _exit(2);
+        pause();
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'h');
+    auto listing = [&documents] {
+        std::string text, command = "ls -lA --time-style=full-iso '" + documents + "'";
+        FILE* p = popen(command.c_str(), "r");
+        char buffer[512];
+        while (p && fgets(buffer, sizeof buffer, p))
+            text += buffer;
+        if (p)
+            pclose(p);
+        return text;
+    };
+    std::string before = listing();
+    GameRun refused = runGame({"ZORBIX_FRAMES=2"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors, "the documents folder " + documents +
+                                  " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run "
+                                  "its own)\n");
+    EXPECT_EQ(listing(), before);
+    kill(holder, SIGKILL);
+    int status = 0;
+    waitpid(holder, &status, 0);
+    close(ready[0]);
+    close(ready[1]);
+    GameRun after = runGame({"ZORBIX_FRAMES=2"});
+    EXPECT_EQ(after.status, 0) << after.errors;
 }

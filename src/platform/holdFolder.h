@@ -1,0 +1,10 @@
+// One process at a time on a folder.
+#pragma once
+
+#include <string>
+
+// Holds folder for this process until it ends (a kill lets it go too): 0
+// when held, EWOULDBLOCK when another running process holds it, or the errno
+// that kept the hold from being taken (the folder missing, say), in which
+// case there is nothing to hold it by.
+int holdFolder(const std::string& folder);

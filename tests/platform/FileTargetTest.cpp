@@ -1,0 +1,206 @@
+// Outputs a user names and the one whole-file writer: what each kind of name
+// gives, that a stream is written in place and never replaced, and that no
+// temporary file outlives the next write, a kill or a second writer included.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/FileTarget.h"
+#include "platform/holdFolder.h"
+#include "platform/replaceFileWhole.h"
+#include "support/TempGameDir.h"
+
+namespace {
+class FileTargetTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) { return dir.root + "/" + name; }
+    static bool writeText(FILE* f) { return fputs("new\n", f) >= 0; }
+    bool writeTo(const std::string& name, int* cause) { return writeFile(fileTarget(path(name)), writeText, cause); }
+    // The names in the folder, hidden ones included.
+    std::string entries() {
+        std::string names;
+        std::string command = "ls -A '" + dir.root + "' | grep -v -x -e data -e app | tr '\\n' ' '";
+        FILE* p = popen(command.c_str(), "r");
+        char buffer[512];
+        while (p && fgets(buffer, sizeof buffer, p))
+            names += buffer;
+        if (p)
+            pclose(p);
+        return names;
+    }
+    TempGameDir dir;
+};
+}  // namespace
+
+TEST_F(FileTargetTest, EachKindOfNameIsDecidedOnce) {
+    dir.write("file.txt", "old\n");
+    ASSERT_EQ(chmod(path("file.txt").c_str(), 0640), 0);
+    ASSERT_EQ(mkdir(path("folder").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("file.txt", path("link.txt").c_str()), 0);
+    ASSERT_EQ(symlink("made.txt", path("dangling.txt").c_str()), 0);
+    ASSERT_EQ(symlink("loop", path("loop").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", path("null").c_str()), 0);
+    struct Case {
+        std::string name;
+        FileKind kind;
+        std::string replaced;  // Missing and Regular: the file replaced
+        int cause;
+    } cases[] = {
+        {path("file.txt"), FileKind::Regular, path("file.txt"), 0},
+        {path("link.txt"), FileKind::Regular, path("file.txt"), 0},
+        {path("new.txt"), FileKind::Missing, path("new.txt"), 0},
+        {path("dangling.txt"), FileKind::Missing, path("made.txt"), 0},
+        {path("fifo"), FileKind::Stream, "", 0},
+        {path("null"), FileKind::Stream, "", 0},
+        {"/dev/null", FileKind::Stream, "", 0},
+        {path("folder"), FileKind::Folder, "", EISDIR},
+        {path("folder/"), FileKind::Folder, "", EISDIR},
+        {path("."), FileKind::Folder, "", EISDIR},
+        {path("loop"), FileKind::Unreachable, "", ELOOP},
+        {path("file.txt/x"), FileKind::Unreachable, "", ENOTDIR},
+        {"", FileKind::Unreachable, "", ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileTarget target = fileTarget(c.name);
+        EXPECT_EQ(target.kind, c.kind);
+        EXPECT_EQ(target.cause, c.cause);
+        if (!c.replaced.empty()) {
+            EXPECT_EQ(target.path, c.replaced);
+        }
+        EXPECT_EQ(target.inPlace(), c.kind == FileKind::Stream);
+    }
+    EXPECT_EQ(fileTarget(path("file.txt")).mode, 0640u);
+    // The standard streams by any of their names, whatever they are.
+    for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+        EXPECT_EQ(fileTarget(name).kind, FileKind::StandardOutput) << name;
+    // (The error stream, unless it is the output's own file.)
+    struct stat out, err;
+    if (fstat(1, &out) == 0 && fstat(2, &err) == 0 && (out.st_dev != err.st_dev || out.st_ino != err.st_ino)) {
+        EXPECT_EQ(fileTarget("/dev/stderr").kind, FileKind::StandardError);
+    }
+}
+
+// A device or a fifo is written into, never replaced by a file: the node
+// stays what it was.
+TEST_F(FileTargetTest, AStreamIsWrittenInPlace) {
+    if (geteuid() == 0) {
+        ASSERT_EQ(mknod(path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+        int cause = 0;
+        EXPECT_TRUE(writeTo("null", &cause)) << cause;
+        struct stat info;
+        ASSERT_EQ(lstat(path("null").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
+    // A fifo with no reader fails at once rather than hold the program.
+    ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+    int cause = 0;
+    EXPECT_FALSE(writeTo("fifo", &cause));
+    EXPECT_EQ(cause, ENXIO);
+    // With a reader it gets the whole text.
+    int reader = open(path("fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(writeTo("fifo", &cause)) << cause;
+    char buffer[16] = {};
+    EXPECT_EQ(read(reader, buffer, sizeof buffer), 4);
+    EXPECT_STREQ(buffer, "new\n");
+    close(reader);
+    struct stat info;
+    ASSERT_EQ(lstat(path("fifo").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A kill at any step of a replacement leaves the old file or the new one,
+// whole, and at most the temporary name, which the next write removes.
+TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
+    static int stopAt, reached;
+    bool stopped = true;
+    for (stopAt = 1; stopped && stopAt < 20; stopAt++) {
+        SCOPED_TRACE(stopAt);
+        dir.write("out.txt", "old\n");
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            reached = 0;
+            WholeFileFaults::beforeStep = [] {
+                if (++reached == stopAt)
+                    _exit(0);
+            };
+            int cause = 0;
+            writeTo("out.txt", &cause);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        std::string text = dir.readDocument("../out.txt");
+        EXPECT_TRUE(text == "old\n" || text == "new\n") << text;
+        int cause = 0;
+        ASSERT_TRUE(writeTo("out.txt", &cause)) << cause;
+        EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
+        EXPECT_EQ(entries(), "out.txt ");
+    }
+    EXPECT_FALSE(stopped);
+}
+
+// What a killed write left at the temporary name goes; one a live writer
+// holds is left alone, and the second write fails rather than take it over.
+TEST_F(FileTargetTest, ATemporaryFileInUseIsLeftAlone) {
+    dir.write("out.txt", "old\n");
+    const std::string temporary = path(".out.txt.tmp");
+    dir.write(".out.txt.tmp", "left by a kill\n");
+    int cause = 0;
+    ASSERT_TRUE(writeTo("out.txt", &cause)) << cause;
+    EXPECT_EQ(entries(), "out.txt ");
+
+    dir.write(".out.txt.tmp", "being written\n");
+    int held = open(temporary.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    ReplaceFailure failure = ReplaceFailure::None;
+    EXPECT_FALSE(replaceFileWhole(path("out.txt"), temporary, 0644, writeText, &cause, &failure));
+    EXPECT_EQ(failure, ReplaceFailure::TemporaryInUse);
+    EXPECT_EQ(cause, EBUSY);
+    EXPECT_EQ(dir.readDocument("../.out.txt.tmp"), "being written\n");
+    EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
+    close(held);
+}
+
+// A folder is held by one process at a time, and the hold goes with the
+// process, however it ends.
+TEST_F(FileTargetTest, AFolderHoldGoesWithItsProcess) {
+    int ready[2], done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        char byte = holdFolder(dir.root) == 0 ? 'h' : 'f';
+        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'h');
+    EXPECT_EQ(holdFolder(dir.root), EWOULDBLOCK);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0)
+        _exit(holdFolder(dir.root) == 0 ? 0 : 1);
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(holdFolder(dir.root + "/missing"), ENOENT);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        close(fd);
+}
