@@ -50,8 +50,8 @@ StatePlay* newPlayScreenForLevel(const std::string& level, std::string* error) {
     return nullptr;
 }
 
-StatePlay* newPlaybackScreen(int id, bool downloaded, std::string* error) {
-    std::string refusal = Replay::whyNotPlayable(Replay::getPath(id, downloaded));
+StatePlay* newPlaybackScreen(int id, bool downloaded, std::string* error, const std::string& shownAs) {
+    std::string refusal = Replay::whyNotPlayable(Replay::getPath(id, downloaded), shownAs);
     if (!refusal.empty()) {
         *error = refusal;
         return nullptr;

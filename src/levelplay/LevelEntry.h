@@ -11,8 +11,9 @@ class StatePlay;
 // level script of the store: a campaign game. Null, with a message, for
 // anything else.
 StatePlay* newPlayScreenForLevel(const std::string& level, std::string* error);
-// Null, with a message, unless the replay is playable.
-StatePlay* newPlaybackScreen(int id, bool downloaded, std::string* error);
+// Null, with a message, unless the replay is playable; the message names the
+// replay's document, or shownAs when that is given (the file it was copied from).
+StatePlay* newPlaybackScreen(int id, bool downloaded, std::string* error, const std::string& shownAs = "");
 // The screen the environment asks for: null with an empty message when it
 // asks for none, null with a message when its value is bad.
 StatePlay* playScreenFromEnvironment(std::string* error);

@@ -186,13 +186,13 @@ bool Replay::isReplayValid(std::string name) {
 
 bool Replay::isPlayable(std::string name) { return whyNotPlayable(name).empty(); }
 
-std::string Replay::whyNotPlayable(std::string name) {
+std::string Replay::whyNotPlayable(std::string name, const std::string& shownAs) {
     FileReader reader(name);
     ParsedFile file;
     parse(reader, &file);
     const ReplayHeader& header = file.header;
     // The name and the level path in the file may hold any byte.
-    std::string shownName = escaped(name);
+    std::string shownName = escaped(shownAs.empty() ? name : shownAs);
     switch (file.status) {
     case ParsedFile::CANNOT_OPEN:
         if (reader.getOpenError() == ENOENT)

@@ -87,16 +87,6 @@ static void setUpGame(const Run& r, const std::vector<std::string>& scriptTexts)
         LuaScriptList::getInstance()->addScriptForTests(r.scripts[i].path, scriptTexts[i]);
 }
 
-// The play screen's refusal of a replay file played through its copy names
-// the copy's document; the user is shown the file as given.
-// (The refusal is made from the document's name alone: it can name no other.)
-static std::string namedAsGiven(std::string refusal, const std::string& document, const std::string& file) {
-    std::string name = escaped(file);
-    for (size_t at = refusal.find(document); at != std::string::npos; at = refusal.find(document, at + name.size()))
-        refusal.replace(at, document.size(), name);
-    return refusal;
-}
-
 // A replay file from anywhere is played as the downloaded replay 0, an id
 // the score server never gives: through a copy, removed once the screen has
 // read it, before the first step. A copy that cannot be saved is told as
@@ -118,11 +108,12 @@ static StatePlay* newReplayFileScreen(const char* program, const std::string& fi
     if (copied && !writeDocumentBytes(standIn, bytes))
         return nullptr;
     std::string error;
-    StatePlay* play = newPlaybackScreen(0, true, &error);
+    // The refusal names the file as given, not its copy.
+    StatePlay* play = newPlaybackScreen(0, true, &error, file);
     if (copied)
         myRemoveForDocument(standIn);
     if (!play)
-        fprintf(stderr, "%s: %s\n", program, namedAsGiven(error, standIn, file).c_str());
+        fprintf(stderr, "%s: %s\n", program, error.c_str());
     return play;
 }
 
