@@ -15,6 +15,7 @@
 #include "platform/FileTarget.h"
 #include "platform/holdFolder.h"
 #include "platform/replaceFileWhole.h"
+#include "support/CommandOutput.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -25,15 +26,7 @@ protected:
     bool writeTo(const std::string& name, int* cause) { return writeFile(fileTarget(path(name)), writeText, cause); }
     // The names in the folder, hidden ones included.
     std::string entries() {
-        std::string names;
-        std::string command = "ls -A '" + dir.root + "' | grep -v -x -e data -e app | tr '\\n' ' '";
-        FILE* p = popen(command.c_str(), "r");
-        char buffer[512];
-        while (p && fgets(buffer, sizeof buffer, p))
-            names += buffer;
-        if (p)
-            pclose(p);
-        return names;
+        return commandOutput("ls -A '" + dir.root + "' | grep -v -x -e data -e app | tr '\\n' ' '");
     }
     TempGameDir dir;
 };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/holdFolder.h"
+#include "support/CommandOutput.h"
 
 extern char** environ;
 
@@ -323,16 +324,7 @@ TEST(Program, ADocumentsFolderInUseIsRefused) {
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     ASSERT_EQ(byte, 'h');
-    auto listing = [&documents] {
-        std::string text, command = "ls -lA --time-style=full-iso '" + documents + "'";
-        FILE* p = popen(command.c_str(), "r");
-        char buffer[512];
-        while (p && fgets(buffer, sizeof buffer, p))
-            text += buffer;
-        if (p)
-            pclose(p);
-        return text;
-    };
+    auto listing = [&documents] { return commandOutput("ls -lA --time-style=full-iso '" + documents + "'"); };
     std::string before = listing();
     GameRun refused = runGame({"ZORBIX_FRAMES=2"});
     EXPECT_EQ(refused.status, 1);
