@@ -84,7 +84,10 @@ void RollingCube::update() {
             rolling = false;
             nextRollTime = time + pause;
         }
-    } else if (EnemyKit::passed(nextRollTime)) {
+    }
+    // Not an else: with a negative pause the next roll starts in the step the
+    // last one ended, so no still step comes between them.
+    if (!rolling && EnemyKit::passed(nextRollTime)) {
         rolling = true;
         setDirection();
         pivot[0] = position.x + 20.0f * direction[0];

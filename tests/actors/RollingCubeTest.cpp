@@ -29,6 +29,27 @@ std::vector<int> rollLengths(Arena& arena, RollingCube* c, int steps) {
     return lengths;
 }
 
+// The still steps before each roll after the first, over the given steps. A
+// roll starts on the step that leaves the cube rolling at its resting angle.
+std::vector<int> restsBetweenRolls(Arena& arena, RollingCube* c, int steps) {
+    std::vector<int> rests;
+    int still = -1;  // until the first roll starts
+    for (int i = 0; i < steps && Entity::isLive(c); i++) {
+        arena.step();
+        if (!Entity::isLive(c))
+            break;
+        if (!c->rolling) {
+            if (still >= 0)
+                still++;
+        } else if (c->rollAngle == 45.0f) {
+            if (still >= 0)
+                rests.push_back(still);
+            still = 0;
+        }
+    }
+    return rests;
+}
+
 }  // namespace
 
 TEST(RollingCube, RollsShortenFrom26To5) {
@@ -104,4 +125,26 @@ TEST(RollingCube, AimsAtThePlayerOnceTheAllyIsGone) {
     Player::removeAlly();
     arena.run(20);
     EXPECT_EQ(c->direction[1], -1.0f);
+}
+
+// A roll ends and the next starts once the pause has passed: a negative pause
+// has passed in the very step a roll ends, so the cube never stands still.
+// (The first speed-up, at step 101, lies beyond these steps.)
+TEST(RollingCube, RestsLastThePauseAndOneStepNoneWhenItIsNegative) {
+    struct Case {
+        int pause;
+        int rest;
+    } cases[] = {{-2, 0}, {-1, 0}, {0, 1}, {3, 4}};
+    for (const Case& k : cases) {
+        Arena arena(8192, 8192);
+        new Player(Coord(100, 4000, 0));
+        RollingCube* c = new RollingCube(Coord(8000, 4000, 0), 25, k.pause);
+        std::vector<int> rests = restsBetweenRolls(arena, c, 95);
+        ASSERT_TRUE(Entity::isLive(c)) << k.pause;
+        ASSERT_GE(rests.size(), 2u) << k.pause;
+        EXPECT_EQ(rests, std::vector<int>(rests.size(), k.rest)) << k.pause;
+        // Each roll still carries it about one side toward the player.
+        float rolled = 8000.0f - c->position.x;
+        EXPECT_GT(rolled, 40.0f * (float)(rests.size() + (c->rolling ? 0 : 1)) - 1.0f) << k.pause;
+    }
 }
