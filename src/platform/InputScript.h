@@ -3,9 +3,10 @@
 // A line is "<frame> <event>", frames counted from 1; "#" starts a comment.
 // Events: "touch <id> <x> <y>", "move <id> <x> <y>", "release <id>" (window
 // pixels, (0, 0) top left), the navigator's "exit", "swipedown",
-// "windowstate", "active", "inactive", and "key <name> down|up" with the
-// desktop's key names ("Escape", "Return", "P"). The script comes from a file
-// the user names, so it is read as bytes that may be anything.
+// "windowstate", "active", "inactive", and "key <name> down|up" with any name
+// SDL knows a key by ("Escape", "Return", "P", "Tab"); a key the game does not
+// use does nothing. The script comes from a file the user names, so it is read
+// as bytes that may be anything.
 #pragma once
 
 #include <string>

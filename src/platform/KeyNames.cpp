@@ -1,6 +1,8 @@
 // The one table from key names to key bits and the pause.
 #include "platform/KeyNames.h"
 
+#include <SDL.h>
+
 void (*keyBitChanged)(int bit, bool down) = nullptr;
 void (*keyboardFound)() = nullptr;
 
@@ -37,11 +39,21 @@ const KeyName keyNames[] = {
 }  // namespace
 
 bool keyActionForName(const std::string& name, KeyAction* action) {
+    // SDL reads a name up to its first zero byte: such a name is not the key's.
+    if (name.find('\0') != std::string::npos)
+        return false;
+    SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN)
+        return false;
+    // SDL takes more than one name for a key ("escape", "a"); the table holds
+    // the one it gives back.
+    const std::string own = SDL_GetKeyName(key);
+    *action = KeyAction();
     for (const KeyName& k : keyNames)
-        if (name == k.name) {
+        if (own == k.name) {
             action->bit = k.bit;
             action->pauses = k.pauses;
-            return true;
+            break;
         }
-    return false;
+    return true;
 }

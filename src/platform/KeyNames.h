@@ -25,8 +25,9 @@ struct KeyAction {
     bool pauses = false;  // a press sends the navigator's swipe down
 };
 
-// The action of a key named as SDL names it ("Escape", "Return", "Up", "P",
-// "Keypad Enter", ...); false for a key the game does not use.
+// The action of a key by any name SDL_GetKeyFromName knows ("Escape",
+// "Return", "Up", "P", "Keypad Enter", "Tab", "F1", "escape", ...): no bit and
+// no pause for a key the game does not use; false for a name SDL does not know.
 bool keyActionForName(const std::string& name, KeyAction* action);
 
 // Where the back ends deliver keys: a key bit going down or up, and the news

@@ -51,6 +51,42 @@ TEST(HeadlessInput, ScriptedTouchesAndFrameLimit) {
     remove(path);
 }
 
+// SDL is the authority on names, in any of its spellings; the game's table
+// decides what a key does, and a key it does not use does nothing.
+TEST(HeadlessInput, KeysByEveryNameSdlKnows) {
+    struct Case {
+        std::string name;
+        bool known;
+        int bit;
+        bool pauses;
+    } cases[] = {
+        {"Escape", true, KEY_BIT_BACK, false},
+        {"escape", true, KEY_BIT_BACK, false},
+        {"a", true, KEY_BIT_LEFT, false},
+        {"keypad enter", true, KEY_BIT_PRESS, false},
+        {"Space", true, KEY_BIT_PRESS, false},
+        {"p", true, 0, true},
+        {"Pause", true, 0, true},
+        {"Tab", true, 0, false},
+        {"Z", true, 0, false},
+        {"F1", true, 0, false},
+        {"Left Shift", true, 0, false},
+        {"Enter", false, 0, false},
+        {"", false, 0, false},
+        {std::string("Escape\0x", 8), false, 0, false},
+    };
+    for (const Case& c : cases) {
+        KeyAction action;
+        action.bit = -1;
+        action.pauses = !c.pauses;
+        ASSERT_EQ(keyActionForName(c.name, &action), c.known) << testing::PrintToString(c.name);
+        if (c.known) {
+            EXPECT_EQ(action.bit, c.bit) << c.name;
+            EXPECT_EQ(action.pauses, c.pauses) << c.name;
+        }
+    }
+}
+
 // A script that cannot be read in full stops the start-up instead of playing half of it.
 TEST(HeadlessInput, MalformedScriptsAreRefused) {
     const char* path = "/tmp/zorbix-input-bad.txt";
@@ -78,8 +114,10 @@ TEST(HeadlessInput, MalformedScriptsAreRefused) {
         {"3 key P down\n", true},
         {"3 key Escape\n", false},
         {"3 key Escape pressed\n", false},
-        {"3 key Tab down\n", false},
-        {"3 key escape down\n", false},
+        // Any name SDL knows a key by, whether or not the game uses the key.
+        {"3 key Tab down\n4 key Z down\n5 key F1 up\n6 key Left Shift down\n7 key escape down\n", true},
+        {"3 key Enter down\n", false},
+        {"3 key Left  Shiftt down\n", false},
         {std::string("\x00\xff\x01 touch\n", 10), false},
         // A zero byte anywhere, even where it would end the number early.
         {std::string("2\0garbage swipedown\n", 20), false},
