@@ -91,7 +91,12 @@ StateConfirmScore::~StateConfirmScore() {
     delete editButton;
 }
 
-void StateConfirmScore::backButtonIsPressed() { okButton->externalyPressed(); }
+// The name keyboard takes only touches: a key pressed while it is shown is
+// dropped, not kept for the buttons behind it to act on once it closes.
+void StateConfirmScore::backButtonIsPressed() {
+    if (!keyboardShown)
+        okButton->externalyPressed();
+}
 
 void StateConfirmScore::textHasChanged(std::string text) {
     if (text == UNLOCK_CAMPAIGN_TEXT) {
@@ -116,12 +121,12 @@ void StateConfirmScore::textHasChanged(std::string text) {
 }
 
 StateTransition* StateConfirmScore::updateState() {
-    navigation.update(State::keyJustGotPressedBitArray);
     if (keyboardShown) {
         if (keyboard->update() == 1)
             keyboardShown = false;
         return nullptr;
     }
+    navigation.update(State::keyJustGotPressedBitArray);
     if (okButton->update()) {
         // Game drops an answer given while the screen turns in: the score is
         // kept only by a press that leaves.

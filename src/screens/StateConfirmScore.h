@@ -21,7 +21,8 @@ public:
 
     void draw() override;
     StateTransition* updateState() override;
-    // Presses OK: the back key confirms the score.
+    // Presses OK: the back key confirms the score, unless the name keyboard
+    // is shown, which takes no key.
     void backButtonIsPressed() override;
     void textHasChanged(std::string text) override;
 

@@ -381,26 +381,48 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     EXPECT_FALSE(mine->scores[0]->name.empty());
 }
 
-TEST_F(ScreenRules, TheBackKeyDuringTheKeyboardActsWhenItCloses) {
-    StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
-    driver.show(entry);
-    driver.tap(entry->getEditButton());
-    ASSERT_TRUE(entry->isKeyboardShown());
-    driver.key("Escape");
-    driver.run(5);
-    EXPECT_EQ(driver.current(), entry);
-    // "ok" on the keyboard closes it; the remembered press leaves next.
-    OpenGLKeyboard* keyboard = entry->getKeyboard();
-    OpenGLKey* okKey = nullptr;
-    for (OpenGLKey* k : keyboard->getKeys())
-        if (k->getLabel() == "ok")
-            okKey = k;
-    ASSERT_NE(okKey, nullptr);
-    driver.tap(okKey->getCentre());
-    EXPECT_FALSE(entry->isKeyboardShown());
-    EXPECT_EQ(driver.current(), entry);
-    driver.frame();
-    driver.arrived<StateRestartGame>(2);
+// The name keyboard takes only touches: a key pressed while it is shown acts
+// on nothing, then or once "ok" has closed it; before and after, the keys walk
+// the buttons and back confirms the score.
+TEST_F(ScreenRules, TheNameKeyboardTakesNoKey) {
+    SavedValue<bool> keyboardThere(Device::hasKeyboard, true);
+    const std::vector<std::vector<std::string>> casesOfKeys = {
+        {"Return"}, {"Escape"}, {"Space", "Keypad Enter"}, {"Down", "Left", "Right", "Up"}, {"Escape", "Return"}};
+    for (const std::vector<std::string>& keys : casesOfKeys) {
+        std::string name = testing::PrintToString(keys);
+        Preferences::getInstance()->setNickName("Bob");
+        StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
+        driver.show(entry);
+        int switches = driver.switchCount();
+        // The focus starts on OK: up reaches Edit name, Enter presses it.
+        driver.key("Up");
+        driver.key("Return");
+        driver.frame();
+        ASSERT_TRUE(entry->isKeyboardShown()) << name;
+        for (const std::string& key : keys)
+            driver.key(key);
+        driver.run(5);
+        EXPECT_TRUE(entry->isKeyboardShown()) << name;
+        OpenGLKey* okKey = nullptr;
+        for (OpenGLKey* k : entry->getKeyboard()->getKeys())
+            if (k->getLabel() == "ok")
+                okKey = k;
+        ASSERT_NE(okKey, nullptr);
+        driver.tap(okKey->getCentre());
+        driver.run(5);
+        EXPECT_FALSE(entry->isKeyboardShown()) << name;
+        EXPECT_EQ(driver.current(), entry) << name;
+        EXPECT_EQ(driver.switchCount(), switches) << name;
+        // The focus stayed on Edit name: Enter opens the keyboard again.
+        driver.key("Return");
+        driver.frame();
+        ASSERT_TRUE(entry->isKeyboardShown()) << name;
+        driver.tap(okKey->getCentre());
+        driver.frame();
+        ASSERT_FALSE(entry->isKeyboardShown()) << name;
+        driver.key("Escape");
+        driver.arrived<StateRestartGame>(2);
+    }
 }
 
 TEST_F(ScreenRules, YesWinsATieOnThePlayAgainScreen) {
