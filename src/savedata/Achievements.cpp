@@ -2,6 +2,8 @@
 #include "savedata/Achievements.h"
 
 #include <cstdio>
+#include <cstring>
+#include <set>
 
 #include "core/myfopen.h"
 #include "levelplay/LevelList.h"
@@ -36,11 +38,13 @@ Achievements::Achievements() {
     resetToCatalogue();
     std::string bytes;
     int error = 0;
+    // A file that did not read whole, or holds what the rewrite would drop,
+    // goes to "<name>.bad" first.
     bool read = readDocumentBytes(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
     if (!read)
         kept = setAsideUnreadDocument(fileName, error);
     // The file is left as it is when it already holds what would be written,
-    // or when it could not be opened, or failed to read and could not be
+    // or when it could not be opened, or was not taken whole and could not be
     // moved aside: rewriting it would lose the player's bytes.
     if (!kept.kept() && (!read || achievementsText() != bytes))
         writeAchievements();
@@ -344,6 +348,100 @@ static bool salvageText(const std::string& bytes, std::string* out) {
     return true;
 }
 
+// The kinds of the items of one row, in order: 'p' a path (a text, or a
+// number taken as its text), 'b' a truth value, 't' a best time.
+static const char campaignRowV2[] = "pbt";
+static const char campaignRowV3[] = "pbtbtbt";
+static const char infinityRow[] = "pbbbb";
+
+// Whether the item at the top is one a save writes back as it stands: the
+// writer puts truth values as true or false (the reader would take any value
+// as one) and times as numbers of -1 or more (the reader reads another value
+// as 0, and a lower number as -1).
+static bool itemTaken(lua_State* L, char kind) {
+    switch (kind) {
+    case 'p': return lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER;
+    case 'b': return lua_type(L, -1) == LUA_TBOOLEAN;
+    default: return lua_type(L, -1) == LUA_TNUMBER && lua_tonumber(L, -1) >= -1;
+    }
+}
+
+// Whether the table at the top holds nothing but whole rows of that kind at
+// 1 .. n, each of a path met once only; a campaign row must be of a level of
+// the catalogue, since the writer walks the catalogue and would drop it.
+static bool rowsTaken(lua_State* L, const char* row, bool campaign) {
+    size_t length = strlen(row), n = lua_objlen(L, -1);
+    if (n % length != 0)
+        return false;
+    std::set<std::string> paths;
+    for (size_t start = 1; start <= n; start += length) {
+        std::string path;
+        if (!readPath(L, (long)start, &path) || !paths.insert(path).second ||
+            (campaign && !catalogue()->levelExists(path)))
+            return false;
+        for (size_t k = 1; k < length; k++) {
+            pushItem(L, (long)(start + k));
+            bool taken = itemTaken(L, row[k]);
+            lua_pop(L, 1);
+            if (!taken)
+                return false;
+        }
+    }
+    // Items 1 .. n are all there: any other key is one more, never read.
+    size_t keys = 0;
+    lua_pushnil(L);
+    while (lua_next(L, -2)) {
+        lua_pop(L, 1);
+        keys++;
+    }
+    return keys == n;
+}
+
+// Whether the global of that name is missing, or a table of rows taken whole.
+static bool tableTaken(lua_State* L, const char* name, const char* row, bool campaign) {
+    lua_pushstring(L, name);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    bool taken = lua_isnil(L, -1) || (lua_istable(L, -1) && rowsTaken(L, row, campaign));
+    lua_pop(L, 1);
+    return taken;
+}
+
+// A file is taken whole when a save writes back all it holds: a version the
+// game reads (2, moved to 3 by the save, or 3), no global but the version and
+// the two tables, and rows the reader takes as they stand. A file of another
+// version, or with a name the game does not know, is still read as far as it
+// goes, but its bytes must not be lost to the rewrite. A file that sets
+// nothing has nothing to lose.
+static bool takesWhole(lua_State* L) {
+    lua_pushnil(L);
+    if (!lua_next(L, LUA_GLOBALSINDEX))
+        return true;
+    lua_pop(L, 2);
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX)) {
+        lua_pop(L, 1);
+        bool known = false;
+        if (lua_type(L, -1) == LUA_TSTRING) {
+            size_t length = 0;
+            const char* text = lua_tolstring(L, -1, &length);
+            std::string key(text, length);
+            known = key == "version" || key == "FinishedCampaignLevels" || key == "InfinityLevels";
+        }
+        if (!known) {
+            lua_pop(L, 1);
+            return false;
+        }
+    }
+    lua_pushliteral(L, "version");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    int version = lua_isnumber(L, -1) ? (int)lua_tonumber(L, -1) : 0;
+    lua_pop(L, 1);
+    if (version != 2 && version != fileVersion)
+        return false;
+    return tableTaken(L, "FinishedCampaignLevels", version == 2 ? campaignRowV2 : campaignRowV3, true) &&
+           tableTaken(L, "InfinityLevels", infinityRow, false);
+}
+
 void Achievements::readDocument(lua_State* L) {
     int version = 0;
     readNumber(L, "version", &version, 0);
@@ -365,7 +463,7 @@ bool Achievements::readAchievementsText(const std::string& bytes) {
         return false;
     if (ran) {
         readDocument(document.state());
-        return true;
+        return takesWhole(document.state());
     }
     // A file that does not run may have been cut short: its complete rows
     // are read, in a fresh state, when the lines up to the cut run.

@@ -49,10 +49,12 @@ public:
     // Replaces the file whole; false when it was not written, which the
     // standard error stream is told.
     bool writeAchievements();
-    // False when the file did not run to its end.
+    // False when the file did not run to its end, or holds anything a save
+    // would not write back as it stands: a version the game does not read, a
+    // name it does not know, a row or value it skips or changes.
     bool readAchievements();
     // Reads a file's bytes as readAchievements reads the file, over the
-    // records already held.
+    // records already held; the same result.
     bool readAchievementsText(const std::string& bytes);
     // The bytes writeAchievements() puts in the file.
     std::string achievementsText();
@@ -68,9 +70,9 @@ public:
     static Achievements* instance;
     std::map<std::string, std::unique_ptr<InfinityMapResults>> infinityResults;
     std::map<std::string, std::unique_ptr<CampaignLevelResults>> campaignResults[numberOfDifficulties];
-    // Why the existing file is kept as it is and never written (its open or
-    // its move to "<name>.bad" failed), else nothing: each save asked for
-    // then says it was not made.
+    // Why the existing file is kept as it is and never written (its open
+    // failed, or it was not taken whole and its move to "<name>.bad" failed),
+    // else nothing: each save asked for then says it was not made.
     KeptDocument kept;
 
 private:

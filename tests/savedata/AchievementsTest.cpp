@@ -170,10 +170,14 @@ TEST_F(AchievementsTest, OddRowsAndValues) {
     EXPECT_TRUE(a->getInfinityMapResults(infinity)->silver);
     EXPECT_FALSE(a->getInfinityMapResults(infinity)->bronze);
     EXPECT_EQ(a->getNumberOfGoldMedals(), 2);
-    // The odd path is written escaped and reads back.
+    // The row the reader skipped and the values it guessed would be lost to
+    // the rewrite: the file is kept aside. The odd path is written escaped
+    // and reads back, and the rewritten file is taken whole.
+    std::string odd = dir.readDocument("achievements.txt.bad");
+    EXPECT_NE(odd.find("{}, true, 1"), std::string::npos) << odd;
     a = reload();
     EXPECT_TRUE(a->getInfinityMapResults(quoted)->bronze);
-    EXPECT_FALSE(dir.documentExists("achievements.txt.bad"));
+    EXPECT_EQ(dir.readDocument("achievements.txt.bad"), odd);
 }
 
 // A best time counts frames, or is -1 for none: a negative one in the file
@@ -266,6 +270,99 @@ TEST_F(AchievementsTest, AReadHeldUpKeepsEveryLevel) {
     EXPECT_EQ(a->achievementsText(), written);
     EXPECT_EQ(dir.readDocument("achievements.txt"), written);
     EXPECT_FALSE(dir.documentExists("achievements.txt.bad"));
+}
+
+// A file that reads but holds what the rewrite at start-up would drop (a
+// name the game does not know, a version it does not read, a row or value
+// the reader skips or changes) is moved whole to "achievements.txt.bad" first,
+// over an older one; what is read of it is used as ever. A file the game takes
+// whole is written over and nothing is moved.
+TEST_F(AchievementsTest, AFileNotTakenWholeIsKeptAsBad) {
+    const std::string level0 = level(0, 0), infinity = LevelList::getInstance()->getLevelInformation(2)->path;
+    const std::string campaignRow = "\"" + level0 + "\", true, 500, false, -1, false, -1,\n";
+    const std::string infinityRow = "\"" + infinity + "\", true, true, false, false,\n";
+    auto file = [&](const std::string& head, const std::string& campaign, const std::string& infinityRows) {
+        return head + "FinishedCampaignLevels = {\n" + campaign + "}\nInfinityLevels = {\n" + infinityRows + "}\n";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool taken;
+        int gold;      // medals read
+        int finished;  // campaign records read as finished, all difficulties
+    } cases[] = {
+        {"as written", file("version = 3\n", campaignRow, infinityRow), true, 1, 1},
+        {"version 2", "version = 2\nFinishedCampaignLevels = { \"" + level0 + "\", true, 700 }\n", true, 0, 1},
+        {"version as text", file("version = '3'\n", campaignRow, infinityRow), true, 1, 1},
+        {"sets nothing", "-- nothing yet\n", true, 0, 0},
+        {"unknown name",
+         "version = 3\nFinishedCampaignLevelz = {\n" + campaignRow + "}\nInfinityLevels = {\n" + infinityRow + "}\n",
+         false, 1, 0},
+        {"no version", file("", campaignRow, infinityRow), false, 1, 0},
+        {"version 1", file("version = 1\n", campaignRow, infinityRow), false, 1, 0},
+        {"version 4", file("version = 4\n", campaignRow, infinityRow), false, 1, 1},
+        {"level not in the catalogue",
+         file("version = 3\n", "\"/data/levels/gone.lua\", true, 5, false, -1, false, -1,\n", ""), false, 0, 1},
+        {"0 for true", file("version = 3\n", "\"" + level0 + "\", 0, 500, false, -1, false, -1,\n", ""), false, 0, 1},
+        {"time not a number", file("version = 3\n", "\"" + level0 + "\", true, 'fast', false, -1, false, -1,\n", ""),
+         false, 0, 1},
+        {"time below -1", file("version = 3\n", "\"" + level0 + "\", true, -7, false, -1, false, -1,\n", ""), false, 0,
+         1},
+        {"row cut short", file("version = 3\n", "\"" + level0 + "\", true, 500, false, -1,\n", ""), false, 0, 1},
+        {"path not a text", file("version = 3\n", "", "{}, true, true, false, false,\n"), false, 0, 0},
+        {"path twice", file("version = 3\n", "", infinityRow + "\"" + infinity + "\", true, false, false, false,\n"),
+         false, 0, 0},
+        {"key beside the rows", file("version = 3\n", "", infinityRow + "note = 'mine',\n"), false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.writeDocument("achievements.txt.bad", "older\n");
+        dir.writeDocument("achievements.txt", c.text);
+        testing::internal::CaptureStderr();
+        Achievements* a = reload();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(a->getNumberOfGoldMedals(), c.gold);
+        int finished = 0;
+        for (auto& results : a->campaignResults)
+            for (auto& entry : results)
+                finished += entry.second->finished ? 1 : 0;
+        EXPECT_EQ(finished, c.finished);
+        EXPECT_EQ(dir.readDocument("achievements.txt.bad"), c.taken ? "older\n" : c.text);
+        // The file written in its place is taken whole.
+        std::string written = dir.readDocument("achievements.txt");
+        EXPECT_EQ(written, a->achievementsText());
+        dir.writeDocument("achievements.txt.bad", "older\n");
+        reload();
+        EXPECT_EQ(dir.readDocument("achievements.txt"), written);
+        EXPECT_EQ(dir.readDocument("achievements.txt.bad"), "older\n");
+    }
+}
+
+// A file not taken whole that cannot be moved aside (a folder holding a file
+// stands at "achievements.txt.bad") is kept byte for byte and never written;
+// each save says so. What was read of it serves the session.
+TEST_F(AchievementsTest, AFileNotTakenThatCannotBeMovedIsNeverWritten) {
+    std::string path = dir.root + "/data/achievements.txt";
+    std::string infinity = LevelList::getInstance()->getLevelInformation(2)->path;
+    const std::string mine =
+        "version = 3\nInfinityLevels = { \"" + infinity + "\", true, true, false, false }\nmine = 1\n";
+    dir.writeDocument("achievements.txt", mine);
+    ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
+    dir.writeDocument("achievements.txt.bad/x", "");
+    testing::internal::CaptureStderr();
+    Achievements* a = reload();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(a->getNumberOfGoldMedals(), 1);
+    for (int save = 0; save < 2; save++) {
+        testing::internal::CaptureStderr();
+        a->unlockMedals();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path +
+                                                              ": it did not read and cannot be moved to " + path +
+                                                              ".bad: " + strerror(EISDIR) + "\n");
+    }
+    EXPECT_EQ(a->getNumberOfSilverMedals(), LevelList::getInstance()->getNumberOfLevels());
+    EXPECT_EQ(dir.readDocument("achievements.txt"), mine);
+    EXPECT_FALSE(dir.documentExists("achievements.txt.tmp"));
 }
 
 TEST_F(AchievementsTest, HostileChunksHaveNoEffectAndStayBounded) {
