@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "core/Device.h"
 #include "core/Game.h"
@@ -277,7 +279,7 @@ void Preferences::load() {
     bool ran = read && document.loadDocumentText(bytes, fileName, maxFileSize);
     // What it set before a statement that stopped it is used, but the file
     // is not rewritten over: the first save moves it aside.
-    unreadFile = !ran && openError != ENOENT;
+    fileNotTaken = !ran && openError != ENOENT;
     unreadOpenError = openError;
     if (!read)
         return;
@@ -286,13 +288,77 @@ void Preferences::load() {
         return;
     int version = -1;
     readNumber(L, "prefVersion", &version, -1);
-    if (version < fileVersion)
-        return;
-    for (PrefValue* value : table)
-        value->load(L);
-    setNickName(nickName->stringValue);
-    verifyHash();
-    replaceOutOfRangeValues();
+    if (version >= fileVersion) {
+        for (PrefValue* value : table)
+            value->load(L);
+        setNickName(nickName->stringValue);
+        verifyHash();
+        replaceOutOfRangeValues();
+    }
+    // A file that ran but holds what a save would lose goes aside as well.
+    if (ran && !takesWhole(L))
+        fileNotTaken = true;
+}
+
+// Whether the file's value (at the top of its stack) is one the readers take
+// as the written one (at the top of the other): the same truth value, the
+// same number (from a text too, as readNumber takes it), the same bytes of
+// text (from a number too, as readString takes it). Nil, a name the writer
+// does not write, is never taken.
+static bool readsAs(lua_State* file, lua_State* written) {
+    switch (lua_type(written, -1)) {
+    case LUA_TBOOLEAN:
+        return lua_type(file, -1) == LUA_TBOOLEAN && lua_toboolean(file, -1) == lua_toboolean(written, -1);
+    case LUA_TNUMBER: return lua_isnumber(file, -1) && lua_tonumber(file, -1) == lua_tonumber(written, -1);
+    case LUA_TSTRING: {
+        if (!lua_isstring(file, -1))
+            return false;
+        size_t a = 0, b = 0;
+        const char* x = lua_tolstring(file, -1, &a);
+        const char* y = lua_tolstring(written, -1, &b);
+        return a == b && std::memcmp(x, y, a) == 0;
+    }
+    default: return false;
+    }
+}
+
+// A file is taken whole when every global it sets reads back the same from
+// the file a save writes now, the version among them. Anything else (no
+// version or one the game does not read, a name it does not know, a value it
+// ignores, corrects or does not keep, such as a mistyped one, one out of
+// range, or a ship without its guard) would be lost by the rewrite. A file
+// that sets nothing has nothing to lose.
+bool Preferences::takesWhole(lua_State* file) {
+    lua_pushnil(file);
+    if (!lua_next(file, LUA_GLOBALSINDEX))
+        return true;
+    lua_pop(file, 2);
+    lua_pushliteral(file, "prefVersion");
+    lua_rawget(file, LUA_GLOBALSINDEX);
+    bool versioned = !lua_isnil(file, -1);
+    lua_pop(file, 1);
+    DocumentScriptState rewrite;
+    lua_State* written = rewrite.state();
+    if (!versioned || !written || !rewrite.loadText(text(), fileName))
+        return false;
+    bool taken = true;
+    lua_pushnil(file);
+    while (taken && lua_next(file, LUA_GLOBALSINDEX)) {
+        if (lua_type(file, -2) == LUA_TSTRING) {
+            size_t length = 0;
+            const char* name = lua_tolstring(file, -2, &length);
+            lua_pushlstring(written, name, length);
+            lua_rawget(written, LUA_GLOBALSINDEX);
+            taken = readsAs(file, written);
+            lua_pop(written, 1);
+        } else {
+            taken = false;
+        }
+        lua_pop(file, 1);
+    }
+    if (!taken)
+        lua_pop(file, 1);
+    return taken;
 }
 
 bool Preferences::writeTo(FILE* f) {
@@ -304,10 +370,23 @@ bool Preferences::writeTo(FILE* f) {
     return ok;
 }
 
+std::string Preferences::text() {
+    char* data = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&data, &length);
+    if (!f)
+        return "";
+    writeTo(f);
+    fclose(f);
+    std::string out(data, length);
+    free(data);
+    return out;
+}
+
 bool Preferences::save() {
-    if (unreadFile) {
+    if (fileNotTaken) {
         kept = setAsideUnreadDocument(fileName, unreadOpenError);
-        unreadFile = false;
+        fileNotTaken = false;
     }
     if (kept.kept())
         return tellKeptNotSaved(fileName, kept);

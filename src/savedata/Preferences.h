@@ -51,10 +51,11 @@ public:
 
     // Writes "prefs.txt" whole (a temporary file, synced, then renamed over
     // the old one). False when it could not be written; the old file is then
-    // left as it was. A file that did not read whole is moved to
-    // "prefs.txt.bad" right before the first save; one that cannot be moved,
-    // or could not be opened, is kept as it is and never written, each save
-    // telling so.
+    // left as it was. A file the game did not take whole (it did not read, or
+    // holds a version, a name or a value that a save would not write back as
+    // it stands) is moved to "prefs.txt.bad" right before the first save; one
+    // that cannot be moved, or could not be opened, is kept as it is and never
+    // written, each save telling so.
     bool save();
     void load();
     std::string genHash(int value);
@@ -147,11 +148,14 @@ private:
     Preferences& operator=(const Preferences&) = delete;
     void replaceOutOfRangeValues();
     bool writeTo(FILE* f);
+    // The bytes a save would write now.
+    std::string text();
+    bool takesWhole(lua_State* file);
 
     // The file did not read whole (a statement that does not run, or a read
-    // that failed) and has not been set aside yet; the errno of its failed
-    // open, or 0.
-    bool unreadFile = false;
+    // that failed), or read but holds what the game does not take, and has
+    // not been set aside yet; the errno of its failed open, or 0.
+    bool fileNotTaken = false;
     int unreadOpenError = 0;
     // Why the file is kept as it is and never written, once it was found
     // that it cannot be set aside.

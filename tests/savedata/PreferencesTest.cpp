@@ -397,11 +397,14 @@ TEST_F(PreferencesTest, OversizedFileIsRefusedAndKept) {
     EXPECT_EQ(dir.readDocument("prefs.txt.bad"), text);
 }
 
-// A file that did not read whole (a statement that does not run, a fifo) is
-// used as far as it ran and moved whole to "prefs.txt.bad", over an older one,
-// right before the first save writes a new one; loading alone changes
-// nothing. A file that reads, or none, is simply written.
-TEST_F(PreferencesTest, AFileThatDidNotReadIsMovedAsideAtTheFirstSave) {
+// A file that did not read whole (a statement that does not run, a fifo), or
+// that reads but holds what a save would not write back (no version or one
+// the game does not read, a name it does not know, a value it ignores or
+// corrects), is used as far as the reader takes it and moved whole to
+// "prefs.txt.bad", over an older one, right before the first save writes a
+// new one; loading alone changes nothing. A file the game takes whole, or
+// none, is simply written.
+TEST_F(PreferencesTest, AFileNotTakenWholeIsMovedAsideAtTheFirstSave) {
     const std::string path = dir.root + "/data/prefs.txt";
     const std::string broken = "nickName = \"Mine\"\nprefVersion = 4\nvolume = 3\nlineWidth = = 2\n";
     struct Case {
@@ -414,7 +417,23 @@ TEST_F(PreferencesTest, AFileThatDidNotReadIsMovedAsideAtTheFirstSave) {
         {"stops half way",
          [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n") + "error('x')\nvolume = 4\n"); }, "", 3},
         {"fifo", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "", 5},
+        {"no version", [&] { dir.writeDocument("prefs.txt", "nickName = \"Mine\"\nvolume = 3\n"); }, "", 5},
+        {"version 3", [&] { dir.writeDocument("prefs.txt", "volume = 3\nprefVersion = 3\n"); }, "", 5},
+        {"version 5", [&] { dir.writeDocument("prefs.txt", "volume = 3\nprefVersion = 5\n"); }, "", 3},
+        {"unknown name", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nvolumme = 4\n")); }, "", 3},
+        {"position without its axis",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\ncustomLeftJoysticksPosition = 5\n")); }, "", 3},
+        {"wrong type", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nhideJoysticks = 1\n")); }, "", 3},
+        {"out of range", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\ndifficultySettings = 7\n")); },
+         "", 3},
+        {"ship without its guard",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nshipModelSelected = 5\n")); }, "", 3},
+        {"nickname cleaned", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nnickName = 'a\\1b'\n")); },
+         "", 3},
         {"good file", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n")); }, nullptr, 3},
+        {"values as the readers take them",
+         [&] { dir.writeDocument("prefs.txt", "volume = '3'\nnickName = 12\nprefVersion = '4'\n"); }, nullptr, 3},
+        {"sets nothing", [&] { dir.writeDocument("prefs.txt", "-- nothing yet\n"); }, nullptr, 5},
         {"missing", [] {}, nullptr, 5},
     };
     for (const Case& c : cases) {
@@ -450,7 +469,12 @@ TEST_F(PreferencesTest, AFileThatDidNotReadIsMovedAsideAtTheFirstSave) {
         } else {
             EXPECT_EQ(dir.readDocument("prefs.txt.bad"), "older\n");
         }
+        // The file written in its place is taken whole: the next save moves
+        // nothing.
+        ASSERT_EQ(std::system(("rm -rf '" + path + ".bad'").c_str()), 0);
         EXPECT_EQ(reload()->getVolume(), 8);
+        ASSERT_TRUE(Preferences::getInstance()->save());
+        EXPECT_FALSE(dir.documentExists("prefs.txt.bad"));
     }
     EXPECT_EQ(Preferences::getInstance()->getNickName(), "^3Zorbix ^wfan");
 }
@@ -469,6 +493,13 @@ TEST_F(PreferencesTest, AFileThatCannotBeMovedAsideIsNeverWritten) {
         {"cannot be moved",
          [&] {
              dir.writeDocument("prefs.txt", broken);
+             ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
+             dir.writeDocument("prefs.txt.bad/x", "");
+         },
+         "cannot save " + path + ": it did not read and cannot be moved to " + path + ".bad: " + strerror(EISDIR)},
+        {"not taken whole, cannot be moved",
+         [&] {
+             dir.writeDocument("prefs.txt", versionFour("volume = 3\nvolumme = 4\n"));
              ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
              dir.writeDocument("prefs.txt.bad/x", "");
          },
