@@ -160,15 +160,40 @@ static std::string documentsFolder() {
     return folder;
 }
 
+// The real path of the nearest folder of path that exists (path itself when
+// it does), its links and ".." resolved; "" when none can be found. Names
+// below a missing folder cannot be reached, and a write there fails.
+static std::string nearestRealPath(std::string path) {
+    for (;;) {
+        if (char* real = realpath(path.c_str(), nullptr)) {
+            std::string result = real;
+            free(real);
+            return result;
+        }
+        std::string up = folderOf(path);
+        if (up == path)
+            return "";
+        path = up;
+    }
+}
+
 bool isGameDocumentPath(const std::string& path) {
     std::string folder = documentsFolder();
     if (folder.empty())
         return false;
-    // A name in the folder, or the folder itself, as given or where the
-    // links lead.
+    // A name in the folder or below it, or the folder itself, as given or
+    // where the links lead.
+    char* found = realpath(folder.c_str(), nullptr);
+    std::string real = found ? found : "";
+    free(found);
+    auto within = [&real](const std::string& name) {
+        std::string at = nearestRealPath(name);
+        return !at.empty() && (at == real || at.compare(0, real.size() + 1, real + "/") == 0);
+    };
     int cause = 0;
     for (const std::string& name : {path, pathAfterLinks(path, &cause)})
-        if (!name.empty() && (sameFile(name, folder) || sameFile(folderOf(name), folder)))
+        if (!name.empty() && (sameFile(name, folder) || sameFile(folderOf(name), folder) ||
+                              (!real.empty() && (within(folderOf(name)) || within(name)))))
             return true;
     // The file a document is, wherever it stands: a document may be a link
     // out of the folder, or a second name of that file.

@@ -46,7 +46,7 @@ static std::string replaceablePath(const std::string& path, const struct stat& i
 
 FileTarget fileTarget(const std::string& path) {
     FileTarget target;
-    target.path = path;
+    target.given = target.path = path;
     if (path.empty()) {
         target.cause = ENOENT;
         return target;
@@ -123,6 +123,15 @@ static std::string temporaryNameOf(const std::string& target) {
     return folderOf(target) + "/." + last.substr(0, 250) + ".tmp";
 }
 
+// Removes the file a killed replacement left at a temporary name, unless a
+// live write holds it; anything else standing there is not ours.
+static void removeLeftOver(const std::string& temporary) {
+    struct stat info;
+    bool inUse = false;
+    if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        clearTemporary(temporary, &inUse);
+}
+
 // Writes into an open stream; false, with an errno in *cause, when any of it
 // is lost.
 static bool writeInto(FILE* f, const std::function<bool(FILE*)>& write, int* cause) {
@@ -135,6 +144,13 @@ static bool writeInto(FILE* f, const std::function<bool(FILE*)>& write, int* cau
 }
 
 bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause) {
+    // What a killed write left beside the name as given goes, whatever the
+    // name has become since (a link, a fifo, a folder); the replacement
+    // below clears its own.
+    if (!target.given.empty() && target.given != target.path)
+        removeLeftOver(temporaryNameOf(target.given));
+    if (target.kind == FileKind::Stream || target.kind == FileKind::Folder)
+        removeLeftOver(temporaryNameOf(target.path));
     switch (target.kind) {
     case FileKind::StandardOutput: return writeInto(stdout, write, cause);
     case FileKind::StandardError: return writeInto(stderr, write, cause);

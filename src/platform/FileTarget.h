@@ -30,6 +30,8 @@ enum class FileKind {
 
 struct FileTarget {
     FileKind kind = FileKind::Unreachable;
+    // The name as given.
+    std::string given;
     // Missing and Regular: the file that is replaced, links followed; else
     // the name as given.
     std::string path;

@@ -13,6 +13,15 @@ int holdFolder(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
+    // With a standard stream closed, the hold would take its number, and
+    // anything later named /dev/stdout would be the folder.
+    if (fd <= 2) {
+        int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        close(fd);
+        if (moved < 0)
+            return errno;
+        fd = moved;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int cause = errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
         close(fd);

@@ -62,10 +62,7 @@ bool canReplaceFileIn(const std::string& folder, int* cause) {
     return *cause == 0;
 }
 
-// Removes what stands at the temporary name: a link (never its target), an
-// empty folder, or a file no live write holds. 0 when the name is free, else
-// the errno, with *inUse set for a file another process is writing.
-static int clearTemporary(const std::string& temporary, bool* inUse) {
+int clearTemporary(const std::string& temporary, bool* inUse) {
     *inUse = false;
     struct stat info;
     // Nothing that can be seen stands there; what keeps the folder from
@@ -134,18 +131,19 @@ bool replaceFileWhole(const std::string& target, const std::string& temporary, m
     *failure = ReplaceFailure::Step;
     std::string folder = folderOf(target);
     std::string last = target.substr(target.find_last_of('/') + 1);
-    struct stat info;
-    if (last.empty() || last == "." || last == ".." || (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
-        *cause = EISDIR;
-        return false;
-    }
     // A folder that lets no name go would keep the temporary file for ever.
     if ((*cause = folderRefusingRemoval(folder)) != 0)
         return false;
     step();
+    // What a killed write left goes even when this one cannot be made.
     bool inUse = false;
     if ((*cause = clearTemporary(temporary, &inUse)) != 0) {
         *failure = inUse ? ReplaceFailure::TemporaryInUse : ReplaceFailure::TemporaryInTheWay;
+        return false;
+    }
+    struct stat info;
+    if (last.empty() || last == "." || last == ".." || (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+        *cause = EISDIR;
         return false;
     }
     bool unnamed = false;

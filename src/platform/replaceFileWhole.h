@@ -22,6 +22,12 @@ int folderRefusingRemoval(const std::string& folder);
 // errno in *cause, when not.
 bool canReplaceFileIn(const std::string& folder, int* cause);
 
+// Removes what stands at a temporary name: a link (never its target), an
+// empty folder, or a file no live write holds (what a killed write left). 0
+// when the name is free, else the errno, with *inUse set for a file another
+// process is writing, which is left alone.
+int clearTemporary(const std::string& temporary, bool* inUse);
+
 // How a replacement went wrong, besides its errno.
 enum class ReplaceFailure {
     None,

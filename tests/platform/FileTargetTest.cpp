@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/FileTarget.h"
@@ -142,6 +144,32 @@ TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
         EXPECT_EQ(entries(), "out.txt ");
     }
     EXPECT_FALSE(stopped);
+}
+
+// What a killed write left beside a name goes at the next write of that
+// name, whatever the name has become since: a link elsewhere, a device, a
+// folder (whose write fails).
+TEST_F(FileTargetTest, ALeftOverGoesWhateverTheNameBecame) {
+    dir.write("elsewhere.txt", "old\n");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool written;
+    } cases[] = {
+        {"a link to a file", [&] { ASSERT_EQ(symlink("elsewhere.txt", path("out.txt").c_str()), 0); }, true},
+        {"a link to a device", [&] { ASSERT_EQ(symlink("/dev/null", path("out.txt").c_str()), 0); }, true},
+        {"a folder", [&] { ASSERT_EQ(mkdir(path("out.txt").c_str(), 0700), 0); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(".out.txt.tmp", "left by a kill\n");
+        c.make();
+        int cause = 0;
+        EXPECT_EQ(writeTo("out.txt", &cause), c.written) << cause;
+        EXPECT_NE(access(path(".out.txt.tmp").c_str(), F_OK), 0);
+        ASSERT_EQ(std::system(("rm -rf '" + path("out.txt") + "'").c_str()), 0);
+    }
+    EXPECT_EQ(dir.readDocument("../elsewhere.txt"), "new\n");
 }
 
 // What a killed write left at the temporary name goes; one a live writer
