@@ -22,9 +22,9 @@ int myStatForRessource(const char* path, struct stat* buffer);
 // A mode that only reads opens and reads without waiting, and refuses a fifo
 // (EINVAL): nothing standing at a document's name holds the game.
 FILE* myFopenForDocument(std::string name, const char* mode);
-// Whether a path a user gives for an output is in the documents folder (a
-// name there, the folder itself, as given or where its links lead, whether
-// the file exists or not), or is, by any name, the file a document is (a
+// Whether a path a user gives for an output is in the documents folder or
+// below it (a name there, the folder itself, as given or where its links
+// lead, whether the file exists or not), or is, by any name, the file a document is (a
 // document may be a link out of the folder): anything written there could
 // take the place of a player's file.
 bool isGameDocumentPath(const std::string& path);
