@@ -304,6 +304,19 @@ bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& writ
     return tellNotSaved(name, cause);
 }
 
+std::string writtenText(const std::function<bool(FILE*)>& write) {
+    char* data = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&data, &length);
+    if (!f)
+        return "";
+    write(f);
+    fclose(f);
+    std::string out(data, length);
+    free(data);
+    return out;
+}
+
 bool writeDocumentBytes(std::string name, const std::string& bytes) {
     return writeDocumentWhole(
         name, [&bytes](FILE* f) { return bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });

@@ -50,6 +50,9 @@ int getFileSize(FILE* f);
 // standard error stream names the document and the cause ("cannot save
 // <path>: <cause>"), and the result is false.
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write);
+// The bytes write() puts in a file, as writeDocumentWhole would save them;
+// "" when no stream can be had.
+std::string writtenText(const std::function<bool(FILE*)>& write);
 // writeDocumentWhole with these bytes as the whole file.
 bool writeDocumentBytes(std::string name, const std::string& bytes);
 // Says in one line on the standard error stream that the named document was

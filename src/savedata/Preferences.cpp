@@ -371,16 +371,7 @@ bool Preferences::writeTo(FILE* f) {
 }
 
 std::string Preferences::text() {
-    char* data = nullptr;
-    size_t length = 0;
-    FILE* f = open_memstream(&data, &length);
-    if (!f)
-        return "";
-    writeTo(f);
-    fclose(f);
-    std::string out(data, length);
-    free(data);
-    return out;
+    return writtenText([this](FILE* f) { return writeTo(f); });
 }
 
 bool Preferences::save() {

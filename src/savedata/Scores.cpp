@@ -219,16 +219,7 @@ bool ScoresForAllTheLevels::write() {
 }
 
 std::string ScoresForAllTheLevels::text() {
-    char* data = nullptr;
-    size_t length = 0;
-    FILE* f = open_memstream(&data, &length);
-    if (!f)
-        return "";
-    writeTo(f);
-    fclose(f);
-    std::string out(data, length);
-    free(data);
-    return out;
+    return writtenText([this](FILE* f) { return writeTo(f); });
 }
 
 Scores* Scores::instance = nullptr;

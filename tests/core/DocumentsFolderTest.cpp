@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/myfopen.h"
-#include "platform/holdFolder.h"
+#include "support/FolderHolder.h"
 #include "support/TempGameDir.h"
 
 TEST(DocumentsFolder, NoOutputGoesIntoIt) {
@@ -49,21 +49,8 @@ TEST(DocumentsFolder, NoOutputGoesIntoIt) {
 
 TEST(DocumentsFolder, ASecondProcessIsRefused) {
     TempGameDir dir;
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        std::string refusal;
-        char byte = holdDocumentsFolder(&refusal) ? 'h' : 'f';
-        if (write(ready[1], &byte, 1) != 1)
-            _exit(2);
-        pause();
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 'h');
+    FolderHolder holder(dir.root + "/data");
+    ASSERT_TRUE(holder.held());
     // Asked from a process of its own, so that this one holds nothing after.
     pid_t second = fork();
     ASSERT_GE(second, 0);
@@ -79,9 +66,7 @@ TEST(DocumentsFolder, ASecondProcessIsRefused) {
     int status = 0;
     ASSERT_EQ(waitpid(second, &status, 0), second);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    kill(holder, SIGKILL);
-    ASSERT_EQ(waitpid(holder, &status, 0), holder);
-    EXPECT_EQ(holdFolder(dir.root + "/data"), 0) << "the hold outlived its process";
-    close(ready[0]);
-    close(ready[1]);
+    holder.kill();
+    FolderHolder next(dir.root + "/data");
+    EXPECT_TRUE(next.held()) << "the hold outlived its process";
 }

@@ -18,6 +18,7 @@
 #include "platform/holdFolder.h"
 #include "platform/replaceFileWhole.h"
 #include "support/CommandOutput.h"
+#include "support/FolderHolder.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -197,31 +198,12 @@ TEST_F(FileTargetTest, ATemporaryFileInUseIsLeftAlone) {
 // A folder is held by one process at a time, and the hold goes with the
 // process, however it ends.
 TEST_F(FileTargetTest, AFolderHoldGoesWithItsProcess) {
-    int ready[2], done[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(done), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        char byte = holdFolder(dir.root) == 0 ? 'h' : 'f';
-        if (write(ready[1], &byte, 1) != 1 || read(done[0], &byte, 1) < 0)
-            _exit(2);
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 'h');
-    EXPECT_EQ(holdFolder(dir.root), EWOULDBLOCK);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    pid_t second = fork();
-    ASSERT_GE(second, 0);
-    if (second == 0)
-        _exit(holdFolder(dir.root) == 0 ? 0 : 1);
-    ASSERT_EQ(waitpid(second, &status, 0), second);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    FolderHolder first(dir.root);
+    ASSERT_TRUE(first.held());
+    FolderHolder second(dir.root);
+    EXPECT_FALSE(second.held());
+    first.kill();
+    FolderHolder third(dir.root);
+    EXPECT_TRUE(third.held());
     EXPECT_EQ(holdFolder(dir.root + "/missing"), ENOENT);
-    for (int fd : {ready[0], ready[1], done[0], done[1]})
-        close(fd);
 }

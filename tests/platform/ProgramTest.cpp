@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/holdFolder.h"
 #include "support/CommandOutput.h"
+#include "support/FolderHolder.h"
 
 extern char** environ;
 
@@ -310,20 +310,8 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
 // with the first however it ends.
 TEST(Program, ADocumentsFolderInUseIsRefused) {
     std::string documents = getenv("ZORBIX_DOCUMENTS");
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        char byte = holdFolder(documents) == 0 ? 'h' : 'f';
-        if (write(ready[1], &byte, 1) != 1)
-            _exit(2);
-        pause();
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    ASSERT_EQ(byte, 'h');
+    FolderHolder holder(documents);
+    ASSERT_TRUE(holder.held());
     auto listing = [&documents] { return commandOutput("ls -lA --time-style=full-iso '" + documents + "'"); };
     std::string before = listing();
     GameRun refused = runGame({"ZORBIX_FRAMES=2"});
@@ -332,11 +320,7 @@ TEST(Program, ADocumentsFolderInUseIsRefused) {
                                   " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run "
                                   "its own)\n");
     EXPECT_EQ(listing(), before);
-    kill(holder, SIGKILL);
-    int status = 0;
-    waitpid(holder, &status, 0);
-    close(ready[0]);
-    close(ready[1]);
+    holder.kill();
     GameRun after = runGame({"ZORBIX_FRAMES=2"});
     EXPECT_EQ(after.status, 0) << after.errors;
 }
