@@ -21,6 +21,7 @@
 
 bool WholeFileFaults::failWrite = false;
 bool WholeFileFaults::failSync = false;
+bool WholeFileFaults::noUnnamedFiles = false;
 void (*WholeFileFaults::beforeStep)() = nullptr;
 
 static void step() {
@@ -96,14 +97,18 @@ int clearTemporary(const std::string& temporary, bool* inUse) {
     return unlink(temporary.c_str()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
-// Makes the new file, locked: unnamed when the file system allows (*unnamed),
-// else at the temporary name. -1 with errno when it cannot be made.
+// Makes the new file, locked: unnamed when the file system allows and the
+// file can be named later through /proc (*unnamed), else at the temporary
+// name. -1 with errno when it cannot be made.
 static int makeNewFile(const std::string& folder, const std::string& temporary, bool* unnamed) {
-    int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    int fd = -1;
+    if (!WholeFileFaults::noUnnamedFiles && access("/proc/self/fd", X_OK) == 0) {
+        fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return -1;
+    }
     *unnamed = fd >= 0;
     if (fd < 0) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return -1;
         fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0)
             return -1;
@@ -116,11 +121,7 @@ static int makeNewFile(const std::string& folder, const std::string& temporary, 
 // name meanwhile.
 static int nameNewFile(int fd, const std::string& temporary) {
     std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return 0;
-    if (errno != ENOENT || access("/proc/self/fd", F_OK) == 0)
-        return errno;
-    return linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
 }
 
 bool replaceFileWhole(const std::string& target, const std::string& temporary, mode_t mode,

@@ -56,11 +56,13 @@ bool replaceFileWhole(const std::string& target, const std::string& temporary, m
                       const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure = nullptr);
 
 // Failures injected into every whole-file write, for tests: a failing write
-// (told as a full disk) or sync (as an input/output error), and a call before
-// each step (open, write, flush, sync, close, rename, folder sync) where a
-// test can stop the process.
+// (told as a full disk) or sync (as an input/output error), a file system
+// without unnamed files (the new file made at its temporary name at once),
+// and a call before each step (open, write, flush, sync, close, rename,
+// folder sync) where a test can stop the process.
 struct WholeFileFaults {
     static bool failWrite;
     static bool failSync;
+    static bool noUnnamedFiles;
     static void (*beforeStep)();
 };

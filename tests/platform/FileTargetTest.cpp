@@ -24,6 +24,7 @@
 namespace {
 class FileTargetTest : public ::testing::Test {
 protected:
+    void TearDown() override { WholeFileFaults::noUnnamedFiles = false; }
     std::string path(const std::string& name) { return dir.root + "/" + name; }
     static bool writeText(FILE* f) { return fputs("new\n", f) >= 0; }
     bool writeTo(const std::string& name, int* cause) { return writeFile(fileTarget(path(name)), writeText, cause); }
@@ -115,36 +116,41 @@ TEST_F(FileTargetTest, AStreamIsWrittenInPlace) {
 }
 
 // A kill at any step of a replacement leaves the old file or the new one,
-// whole, and at most the temporary name, which the next write removes.
+// whole, and at most the temporary name, which the next write removes; so
+// on a file system without unnamed files.
 TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
-    static int stopAt, reached;
-    bool stopped = true;
-    for (stopAt = 1; stopped && stopAt < 20; stopAt++) {
-        SCOPED_TRACE(stopAt);
-        dir.write("out.txt", "old\n");
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            reached = 0;
-            WholeFileFaults::beforeStep = [] {
-                if (++reached == stopAt)
-                    _exit(0);
-            };
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed files" : "named at once");
+        WholeFileFaults::noUnnamedFiles = !unnamed;
+        static int stopAt, reached;
+        bool stopped = true;
+        for (stopAt = 1; stopped && stopAt < 20; stopAt++) {
+            SCOPED_TRACE(stopAt);
+            dir.write("out.txt", "old\n");
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                reached = 0;
+                WholeFileFaults::beforeStep = [] {
+                    if (++reached == stopAt)
+                        _exit(0);
+                };
+                int cause = 0;
+                writeTo("out.txt", &cause);
+                _exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            std::string text = dir.readDocument("../out.txt");
+            EXPECT_TRUE(text == "old\n" || text == "new\n") << text;
             int cause = 0;
-            writeTo("out.txt", &cause);
-            _exit(3);
+            ASSERT_TRUE(writeTo("out.txt", &cause)) << cause;
+            EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
+            EXPECT_EQ(entries(), "out.txt ");
         }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::string text = dir.readDocument("../out.txt");
-        EXPECT_TRUE(text == "old\n" || text == "new\n") << text;
-        int cause = 0;
-        ASSERT_TRUE(writeTo("out.txt", &cause)) << cause;
-        EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
-        EXPECT_EQ(entries(), "out.txt ");
+        EXPECT_FALSE(stopped);
     }
-    EXPECT_FALSE(stopped);
 }
 
 // What a killed write left beside a name goes at the next write of that
