@@ -182,7 +182,7 @@ bool isGameDocumentPath(const std::string& path) {
     if (folder.empty())
         return false;
     // A name in the folder or below it, or the folder itself, as given or
-    // where the links lead.
+    // where the links lead; while the folder is missing, a name in it.
     char* found = realpath(folder.c_str(), nullptr);
     std::string real = found ? found : "";
     free(found);
@@ -190,10 +190,14 @@ bool isGameDocumentPath(const std::string& path) {
         std::string at = nearestRealPath(name);
         return !at.empty() && (at == real || at.compare(0, real.size() + 1, real + "/") == 0);
     };
+    auto inside = [&](const std::string& name) {
+        if (real.empty())
+            return sameFile(name, folder) || sameFile(folderOf(name), folder);
+        return within(name) || within(folderOf(name));
+    };
     int cause = 0;
     for (const std::string& name : {path, pathAfterLinks(path, &cause)})
-        if (!name.empty() && (sameFile(name, folder) || sameFile(folderOf(name), folder) ||
-                              (!real.empty() && (within(folderOf(name)) || within(name)))))
+        if (!name.empty() && inside(name))
             return true;
     // The file a document is, wherever it stands: a document may be a link
     // out of the folder, or a second name of that file.

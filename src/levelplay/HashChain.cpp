@@ -6,7 +6,6 @@
 // keeps the old chain; a fifo, a terminal or a pipe in place.
 #include "levelplay/HashChain.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -39,20 +38,8 @@ bool isHashCheckpoint(const std::string& line) {
 }
 
 bool parseHashChain(const std::string& bytes, std::vector<std::string>* lines, std::string* why) {
-    // Every line is measured before any is read, as the other files named by
-    // lines are.
-    lines->clear();
-    for (size_t start = 0; start < bytes.size();) {
-        size_t end = std::min(bytes.find('\n', start), bytes.size());
-        if (end - start > maxNamedLineBytes) {
-            *why = "line " + std::to_string(lines->size() + 1) + " is longer than " +
-                   std::to_string(maxNamedLineBytes) + " bytes";
-            lines->clear();
-            return false;
-        }
-        lines->push_back(bytes.substr(start, end - start));
-        start = end + 1;
-    }
+    if (!splitLines(bytes, maxNamedLineBytes, lines, why))
+        return false;
     if (lines->empty()) {
         *why = "it holds no checkpoint";
         return false;

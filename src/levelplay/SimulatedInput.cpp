@@ -2,7 +2,6 @@
 // the game's: it stands for a player, outside the simulation.
 #include "levelplay/SimulatedInput.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -71,18 +70,11 @@ bool SimulatedInput::parseTimed(const std::string& name, const std::string& byte
     mode = TIMED;
     timed.clear();
     nextTimed = 0;
-    // Every line is measured before any is read, as the other files named by
-    // lines are.
     std::vector<std::string> lines;
-    for (size_t start = 0; start < bytes.size();) {
-        size_t end = std::min(bytes.find('\n', start), bytes.size());
-        if (end - start > maxNamedLineBytes) {
-            *error = "cannot read " + escaped(name) + ": line " + std::to_string(lines.size() + 1) +
-                     " is longer than " + std::to_string(maxNamedLineBytes) + " bytes";
-            return false;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
+    std::string why;
+    if (!splitLines(bytes, maxNamedLineBytes, &lines, &why)) {
+        *error = "cannot read " + escaped(name) + ": " + why;
+        return false;
     }
     for (size_t i = 0; i < lines.size(); i++) {
         std::string line = lines[i].substr(0, lines[i].find('#'));

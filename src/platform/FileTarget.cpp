@@ -53,12 +53,14 @@ FileTarget fileTarget(const std::string& path) {
     }
     std::string last = path.substr(path.find_last_of('/') + 1);
     struct stat info;
-    if (last.empty() || last == "." || last == ".." || (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+    bool exists = stat(path.c_str(), &info) == 0;
+    int statError = exists ? 0 : errno;
+    if (last.empty() || last == "." || last == ".." || (exists && S_ISDIR(info.st_mode))) {
         target.kind = FileKind::Folder;
         target.cause = EISDIR;
         return target;
     }
-    if (stat(path.c_str(), &info) == 0) {
+    if (exists) {
         if (int stream = standardStreamOf(info)) {
             target.kind = stream == 1 ? FileKind::StandardOutput : FileKind::StandardError;
             return target;
@@ -73,8 +75,8 @@ FileTarget fileTarget(const std::string& path) {
         target.mode = info.st_mode & 07777;
         return target;
     }
-    if (errno != ENOENT) {
-        target.cause = errno;
+    if (statError != ENOENT) {
+        target.cause = statError;
         return target;
     }
     // Missing, or a link to a missing file: the file is made at the link's

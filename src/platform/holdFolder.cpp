@@ -17,13 +17,14 @@ int holdFolder(const std::string& folder) {
     // anything later named /dev/stdout would be the folder.
     if (fd <= 2) {
         int moved = fcntl(fd, F_DUPFD_CLOEXEC, 3);
+        int cause = errno;
         close(fd);
         if (moved < 0)
-            return errno;
+            return cause;
         fd = moved;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int cause = errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
+        int cause = errno;
         close(fd);
         return cause;
     }

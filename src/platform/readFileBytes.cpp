@@ -92,8 +92,11 @@ bool readFileLines(const std::string& path, size_t maxBytes, size_t maxLineBytes
                    std::string* why) {
     lines->clear();
     std::string text;
-    if (!readFileBytes(path, maxBytes, &text, why))
-        return false;
+    return readFileBytes(path, maxBytes, &text, why) && splitLines(text, maxLineBytes, lines, why);
+}
+
+bool splitLines(const std::string& text, size_t maxLineBytes, std::vector<std::string>* lines, std::string* why) {
+    lines->clear();
     for (size_t start = 0; start < text.size();) {
         size_t end = std::min(text.find('\n', start), text.size());
         if (end - start > maxLineBytes) {

@@ -33,8 +33,12 @@ bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, s
 bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why,
                          int* openError = nullptr);
 
-// Reads the file at path as lines ended by LF (the last one may lack it),
-// each without its LF. False, with the cause in *why, when readFileBytes fails
-// or a line is longer than maxLineBytes.
+// Reads the file at path as lines (splitLines). False, with the cause in *why,
+// when readFileBytes or splitLines fails.
 bool readFileLines(const std::string& path, size_t maxBytes, size_t maxLineBytes, std::vector<std::string>* lines,
                    std::string* why);
+// Splits text into lines ended by LF (the last one may lack it), each without
+// its LF; every line is measured before any is read. False, with "line N is
+// longer than M bytes" in *why and no line, when one is longer than
+// maxLineBytes.
+bool splitLines(const std::string& text, size_t maxLineBytes, std::vector<std::string>* lines, std::string* why);

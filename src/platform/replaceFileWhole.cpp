@@ -131,7 +131,6 @@ bool replaceFileWhole(const std::string& target, const std::string& temporary, m
         failure = &unused;
     *failure = ReplaceFailure::Step;
     std::string folder = folderOf(target);
-    std::string last = target.substr(target.find_last_of('/') + 1);
     // A folder that lets no name go would keep the temporary file for ever.
     if ((*cause = folderRefusingRemoval(folder)) != 0)
         return false;
@@ -142,8 +141,9 @@ bool replaceFileWhole(const std::string& target, const std::string& temporary, m
         *failure = inUse ? ReplaceFailure::TemporaryInUse : ReplaceFailure::TemporaryInTheWay;
         return false;
     }
+    // Nothing is made for a folder, which no file can be renamed over.
     struct stat info;
-    if (last.empty() || last == "." || last == ".." || (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+    if (stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         *cause = EISDIR;
         return false;
     }
@@ -203,8 +203,6 @@ bool replaceFileWhole(const std::string& target, const std::string& temporary, m
         if (named)
             unlink(temporary.c_str());
         *cause = failed;
-        if (*failure != ReplaceFailure::TemporaryInUse)
-            *failure = ReplaceFailure::Step;
         return false;
     }
     // Makes the rename itself durable.
