@@ -301,7 +301,7 @@ bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& writ
         mkdir(folder.c_str(), 0777);
     int cause = 0;
     ReplaceFailure failure = ReplaceFailure::None;
-    if (replaceFileWhole(full, full + ".tmp", newFileMode(), write, &cause, &failure))
+    if (replaceFileWhole(full, full + ".tmp", newFileMode(), write, &cause, &failure, true))
         return true;
     if (failure == ReplaceFailure::TemporaryInTheWay || failure == ReplaceFailure::TemporaryInUse)
         return tellNotSavedBecause(name, "cannot replace " + shownPath(name + ".tmp") + ": " + strerror(cause));

@@ -125,15 +125,6 @@ static std::string temporaryNameOf(const std::string& target) {
     return folderOf(target) + "/." + last.substr(0, 250) + ".tmp";
 }
 
-// Removes the file a killed replacement left at a temporary name, unless a
-// live write holds it; anything else standing there is not ours.
-static void removeLeftOver(const std::string& temporary) {
-    struct stat info;
-    bool inUse = false;
-    if (lstat(temporary.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        clearTemporary(temporary, &inUse);
-}
-
 // Writes into an open stream; false, with an errno in *cause, when any of it
 // is lost.
 static bool writeInto(FILE* f, const std::function<bool(FILE*)>& write, int* cause) {

@@ -148,7 +148,7 @@ TEST_F(DocumentWriteTest, ALinkAtTheNameIsReplacedNotWrittenThrough) {
 
 // A fifo at a document's name, with no writer or a silent one, never holds a
 // read (either would block for ever): it is refused as a file that opened
-// but did not read, and a save replaces it.
+// but did not read; a save leaves it and fails, as only a file is replaced.
 TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
     const std::string path = dir.root + "/data/doc.txt";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -166,8 +166,12 @@ TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
         if (fd >= 0)
             close(fd);
     }
-    EXPECT_TRUE(writeDocumentWhole("doc.txt", writeNew));
-    EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeDocumentWhole("doc.txt", writeNew));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path + ": " + strerror(EEXIST) + "\n");
+    struct stat info;
+    ASSERT_EQ(lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 // A documents folder that is missing is made; one that cannot be (its parent
