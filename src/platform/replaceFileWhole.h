@@ -51,12 +51,13 @@ enum class ReplaceFailure {
 };
 
 // Replaces the file at name, in the folder of the open descriptor folder,
-// whole, through the temporary name in the same folder (neither name holds a
-// '/'; EINVAL when one does or is empty). Only a missing name or a regular
-// file is replaced, and, with replacesLink, a link at the name itself (never
-// followed): a folder fails with EISDIR, and anything else (a device, a fifo,
-// a socket, a link without replacesLink) with EEXIST, before anything is
-// made and again right before the rename, and is left as it was.
+// whole, through the temporary name in the same folder (EINVAL for a name
+// that is empty, ".", ".." or holds a '/', or the two alike). Only a missing
+// name or a regular file is replaced, and, with replacesLink, a link at the
+// name itself (never followed): a folder fails with EISDIR, and anything else
+// (a device, a fifo, a socket, a link without replacesLink) with EEXIST,
+// before anything is made and again right before the rename, and is left as
+// it was.
 //
 // What a killed write left at the temporary name is removed first
 // (removeLeftOver), and so is a link or an empty folder there, which is
