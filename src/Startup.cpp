@@ -8,11 +8,11 @@
 #include <cstdio>
 
 #include "core/Device.h"
+#include "core/DocumentsFolder.h"
 #include "core/Game.h"
 #include "core/MainLoop.h"
 #include "core/State.h"
 #include "core/glwin.h"
-#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/DrawString.h"
 #include "graphics/Explosion.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "platform/readFileBytes.h"
 
 static bool isLineEnd(char c) { return c == '\n' || c == '\r'; }

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "platform/escaped.h"
 #include "platform/platform.h"
 #include "platform/sameFile.h"

@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "core/DocumentsFolder.h"
 #include "core/FileReader.h"
-#include "core/myfopen.h"
 #include "levelplay/LevelList.h"
 #include "levelplay/PlaySettings.h"
 #include "platform/escaped.h"
@@ -137,7 +137,7 @@ static std::set<int> localReplayIds() {
         if (name == path)
             ids.insert((int)id);
         else if (name == path + ".tmp")
-            myRemoveForDocument(name);
+            DocumentsFolder::get().removeLeftOver(name);
     }
     return ids;
 }

@@ -9,7 +9,7 @@
 
 #include <cerrno>
 
-int holdFolder(const std::string& folder) {
+int holdFolder(const std::string& folder, int* descriptor) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return errno;
@@ -29,5 +29,7 @@ int holdFolder(const std::string& folder) {
         return cause;
     }
     // The descriptor is kept open for the rest of the process: it is the hold.
+    if (descriptor)
+        *descriptor = fd;
     return 0;
 }

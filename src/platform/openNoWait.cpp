@@ -6,8 +6,10 @@
 
 #include <cerrno>
 
-int openNoWait(const std::string& path, int flags) {
-    int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+int openNoWait(const std::string& path, int flags) { return openNoWaitAt(AT_FDCWD, path, flags); }
+
+int openNoWaitAt(int folder, const std::string& name, int flags) {
+    int fd = openat(folder, name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0 || (flags & O_ACCMODE) == O_RDONLY)
         return fd;
     int status = fcntl(fd, F_GETFL);

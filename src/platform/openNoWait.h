@@ -13,3 +13,5 @@
 // than waits. The descriptor does not outlive an exec. -1, with errno, when
 // it cannot be opened.
 int openNoWait(const std::string& path, int flags);
+// openNoWait of a name in an open folder (a descriptor, or AT_FDCWD).
+int openNoWaitAt(int folder, const std::string& name, int flags);

@@ -14,12 +14,13 @@
 
 static std::string tooLarge(size_t maxBytes) { return "larger than " + std::to_string(maxBytes) + " bytes"; }
 
-// The one reader of both entry points. One that must not wait opens and
-// reads without blocking (a fifo with no writer would hold the open for
-// ever, one with a silent writer the read; a device that has nothing yet
-// fails its read) and refuses a fifo as a file that opened but did not read.
-static bool readBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError,
-                      bool noWait) {
+// The one reader of every entry point, given what the open gave (fd, or -1
+// with errno). One that must not wait was opened without blocking (a fifo
+// with no writer would hold the open for ever, one with a silent writer the
+// read; a device that has nothing yet fails its read) and refuses what is not
+// a regular file (a fifo, a device, a socket) as a file that opened but did
+// not read: the program's own files are never anything else.
+static bool readBytes(int fd, size_t maxBytes, std::string* out, std::string* why, int* openError, bool noWait) {
     out->clear();
     std::string unusedWhy;
     int unusedError;
@@ -27,7 +28,6 @@ static bool readBytes(const std::string& path, size_t maxBytes, std::string* out
         why = &unusedWhy;
     if (!openError)
         openError = &unusedError;
-    int fd = noWait ? openNoWait(path, O_RDONLY) : open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
     if (fd < 0 || fstat(fd, &info) != 0) {
         *openError = errno ? errno : EIO;
@@ -44,9 +44,9 @@ static bool readBytes(const std::string& path, size_t maxBytes, std::string* out
         return false;
     }
     *openError = 0;
-    if (noWait && S_ISFIFO(info.st_mode)) {
+    if (noWait && !S_ISREG(info.st_mode)) {
         close(fd);
-        *why = "it is a fifo";
+        *why = S_ISFIFO(info.st_mode) ? "it is a fifo" : "it is not a regular file";
         return false;
     }
     if (info.st_size < 0 || (unsigned long long)info.st_size > maxBytes) {
@@ -81,11 +81,16 @@ static bool readBytes(const std::string& path, size_t maxBytes, std::string* out
 }
 
 bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
-    return readBytes(path, maxBytes, out, why, openError, false);
+    return readBytes(open(path.c_str(), O_RDONLY | O_CLOEXEC), maxBytes, out, why, openError, false);
 }
 
 bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
-    return readBytes(path, maxBytes, out, why, openError, true);
+    return readBytes(openNoWait(path, O_RDONLY), maxBytes, out, why, openError, true);
+}
+
+bool readFileBytesNoWaitAt(int folder, const std::string& name, size_t maxBytes, std::string* out, std::string* why,
+                           int* openError) {
+    return readBytes(openNoWaitAt(folder, name, O_RDONLY), maxBytes, out, why, openError, true);
 }
 
 bool readFileLines(const std::string& path, size_t maxBytes, size_t maxLineBytes, std::vector<std::string>* lines,

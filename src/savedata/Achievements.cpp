@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/LevelList.h"
 #include "script/LuaCommon.h"
 

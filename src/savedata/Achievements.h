@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 
 struct lua_State;
 

@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "core/Device.h"
+#include "core/DocumentsFolder.h"
 #include "core/Game.h"
 #include "core/Joysticks.h"
 #include "core/PlayContext.h"
 #include "core/Vibrator.h"
-#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/Explosion.h"
 #include "graphics/SoundManager.h"

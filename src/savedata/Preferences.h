@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/Coord.h"
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 
 struct lua_State;
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "core/DocumentsFolder.h"
 #include "core/FileReader.h"
 #include "core/Game.h"
-#include "core/myfopen.h"
 #include "core/qsort2.h"
 #include "levelplay/LevelList.h"
 #include "platform/readFileBytes.h"

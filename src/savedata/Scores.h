@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 
 class FileReader;
 

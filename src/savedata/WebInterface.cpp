@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/Device.h"
+#include "core/DocumentsFolder.h"
 #include "core/Game.h"
-#include "core/myfopen.h"
 #include "levelplay/Replay.h"
 #include "platform/readFileBytes.h"
 #include "savedata/Download.h"

@@ -1,8 +1,8 @@
 // The level screen: the level menu's answers, replays checked before playing.
 #include "screens/StateChooseLevel.h"
 
+#include "core/DocumentsFolder.h"
 #include "core/StateTransition.h"
-#include "core/myfopen.h"
 #include "levelplay/LevelInformation.h"
 #include "levelplay/LevelList.h"
 #include "levelplay/Replay.h"

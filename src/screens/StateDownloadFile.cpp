@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/Device.h"
+#include "core/DocumentsFolder.h"
 #include "core/StateTransition.h"
 #include "core/myfopen.h"
 #include "levelplay/Replay.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/DocumentsFolder.h"
 #include "core/StateTransition.h"
-#include "core/myfopen.h"
 #include "levelplay/Replay.h"
 #include "levelplay/StatePlay.h"
 #include "savedata/Preferences.h"

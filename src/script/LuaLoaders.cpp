@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/DocumentsFolder.h"
 #include "core/myfopen.h"
 #include "platform/escaped.h"
 #include "script/LuaRuntime.h"

@@ -6,11 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "support/FolderHolder.h"
+#include "support/InChild.h"
 #include "support/TempGameDir.h"
 
 TEST(DocumentsFolder, NoOutputGoesIntoIt) {
@@ -69,4 +75,82 @@ TEST(DocumentsFolder, ASecondProcessIsRefused) {
     holder.kill();
     FolderHolder next(dir.root + "/data");
     EXPECT_TRUE(next.held()) << "the hold outlived its process";
+}
+
+static std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Every step goes to the folder held, not to its name: renamed during the
+// run, it keeps this process's documents, and a new folder made under the old
+// name is free for another process.
+TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data", old = dir.root + "/data.old";
+    dir.writeDocument("replay_local_1.txt.tmp", "left by a kill\n");
+    int failed = inChild([&]() {
+        std::string refusal;
+        if (!holdDocumentsFolder(&refusal))
+            return 1;
+        if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
+            return 2;
+        if (!writeDocumentBytes("prefs.txt", "mine\n") || myRemoveForDocument("replay_local_1.txt.tmp") != 0)
+            return 3;
+        std::string read;
+        int openError = 0;
+        if (!readDocumentBytes("prefs.txt", 100, &read, &openError) || read != "mine\n")
+            return 4;
+        std::vector<std::string> names = listDocuments();
+        if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() || keepDocumentAsBad("prefs.txt") != 0)
+            return 5;
+        // Named as it was held.
+        if (pathToDocument("prefs.txt") != data + "/prefs.txt")
+            return 6;
+        // Outputs are refused in the folder held, wherever it now is, and
+        // not in the new one.
+        if (!isGameDocumentPath(old + "/shot.png") || isGameDocumentPath(data + "/shot.png"))
+            return 7;
+        FolderHolder other(data);
+        return other.held() ? 0 : 8;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(fileText(old + "/prefs.txt.bad"), "mine\n");
+    EXPECT_EQ(access((old + "/replay_local_1.txt.tmp").c_str(), F_OK), -1);
+    EXPECT_EQ(access((data + "/prefs.txt").c_str(), F_OK), -1);
+    EXPECT_EQ(access((data + "/prefs.txt.bad").c_str(), F_OK), -1);
+}
+
+// A folder that exists but cannot be opened and held is refused in one line;
+// one that cannot be made runs unheld, each save telling why it fails.
+TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    // Writable but not readable, for an ordinary user.
+    ASSERT_EQ(chmod(dir.root.c_str(), 0711), 0);
+    ASSERT_EQ(chown(data.c_str(), geteuid() == 0 ? nobodyId : geteuid(), geteuid() == 0 ? nobodyId : getegid()), 0);
+    ASSERT_EQ(chmod(data.c_str(), 0300), 0);
+    int failed = inChild(
+        [&]() {
+            std::string refusal;
+            if (holdDocumentsFolder(&refusal))
+                return 1;
+            return refusal == "the documents folder " + data + " cannot be held: " + strerror(EACCES) ? 0 : 2;
+        },
+        true);
+    EXPECT_EQ(failed, 0);
+    ASSERT_EQ(chmod(data.c_str(), 0700), 0);
+
+    const std::string unmade = dir.root + "/missing/data";
+    setenv("ZORBIX_DOCUMENTS", unmade.c_str(), 1);
+    failed = inChild([&]() {
+        std::string refusal;
+        if (!holdDocumentsFolder(&refusal) || DocumentsFolder::get().held())
+            return 1;
+        testing::internal::CaptureStderr();
+        bool saved = writeDocumentBytes("prefs.txt", "x");
+        std::string told = testing::internal::GetCapturedStderr();
+        return !saved && told == "cannot save " + unmade + "/prefs.txt: " + strerror(ENOENT) + "\n" ? 0 : 2;
+    });
+    EXPECT_EQ(failed, 0);
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "core/DocumentsFolder.h"
 #include "core/FileReader.h"
 #include "core/myfopen.h"
 #include "support/TempGameDir.h"
@@ -87,11 +88,13 @@ TEST(FileReader, MissingAndEmptyFiles) {
     EXPECT_EQ(folder.getOpenError(), EISDIR);
     EXPECT_EQ(folder.getReadError(), "it is a folder");
 
-    // A document with no end is read only up to the bound.
+    // A device at a document's name is never read: it may give nothing, or
+    // never end.
     ASSERT_EQ(symlink("/dev/zero", "data/zero.txt"), 0);
     FileReader endless("zero.txt");
     EXPECT_TRUE(endless.hasFailedToOpen());
-    EXPECT_EQ(endless.getReadError(), "larger than 16777216 bytes");
+    EXPECT_EQ(endless.getOpenError(), 0);
+    EXPECT_EQ(endless.getReadError(), "it is not a regular file");
 }
 
 // A replay's binary block starts right after the count line; its first bytes may be 10 or 13.
@@ -158,12 +161,17 @@ TEST(Paths, ResourceAndDocumentPaths) {
     std::string longName(3000, 'n');
     EXPECT_EQ(pathToDocument(longName).size(), work.root.size() + 6 + longName.size());
 
-    FILE* doc = myFopenForDocument("note.txt", "wb");
+    // Documents are opened only to be read; they are written whole.
+    errno = 0;
+    EXPECT_EQ(myFopenForDocument("note.txt", "wb"), nullptr);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(myFopenForDocument("note.txt", "r+"), nullptr);
+    ASSERT_TRUE(writeDocumentBytes("note.txt", "x"));
+    FILE* doc = myFopenForDocument("note.txt", "rb");
     ASSERT_NE(doc, nullptr);
     fclose(doc);
-    EXPECT_EQ(myRenameForDocument("note.txt", "moved.txt"), 0);
     std::vector<std::string> names = listDocuments();
-    EXPECT_NE(std::find(names.begin(), names.end(), "moved.txt"), names.end());
-    EXPECT_EQ(myRemoveForDocument("moved.txt"), 0);
-    EXPECT_NE(myRemoveForDocument("moved.txt"), 0);
+    EXPECT_NE(std::find(names.begin(), names.end(), "note.txt"), names.end());
+    EXPECT_EQ(myRemoveForDocument("note.txt"), 0);
+    EXPECT_NE(myRemoveForDocument("note.txt"), 0);
 }

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 
 namespace fuzzdocuments {
 

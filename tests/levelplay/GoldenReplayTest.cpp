@@ -4,7 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/LevelEntry.h"
 #include "levelplay/Replay.h"
 #include "levelplay/WorldHash.h"
@@ -45,12 +45,7 @@ protected:
     StatePlay* openPinned(const std::string& name) {
         std::string bytes = sourceFile("tests/data/replays/" + name + ".txt");
         EXPECT_FALSE(bytes.empty()) << name;
-        FILE* f = myFopenForDocument(Replay::getPath(0, true), "wb");
-        EXPECT_NE(f, nullptr);
-        if (!f)
-            return nullptr;
-        fwrite(bytes.data(), 1, bytes.size(), f);
-        fclose(f);
+        EXPECT_TRUE(writeDocumentBytes(Replay::getPath(0, true), bytes));
         std::string error;
         StatePlay* play = newPlaybackScreen(0, true, &error);
         EXPECT_NE(play, nullptr) << name << ": " << error;

@@ -133,7 +133,7 @@ TEST_F(LevelEntry, ARefusedReplayTellsItsOneCause) {
         {"unknown ship", infinityPath + "\n1\n9\n1\n1\nabcd", "replay_web_8.txt is of an unknown ship (9)"},
         // A name that is no readable file: a folder, and a device with no end.
         {"folder", "", "replay_web_8.txt cannot be read (it is a folder)"},
-        {"endless", "", "replay_web_8.txt cannot be read (larger than 16777216 bytes)"},
+        {"endless", "", "replay_web_8.txt cannot be read (it is not a regular file)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

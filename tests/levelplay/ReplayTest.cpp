@@ -8,7 +8,7 @@
 
 #include <set>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/Replay.h"
 #include "savedata/Preferences.h"
 #include "support/FileSizeLimit.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/Replay.h"
 #include "screens/ChooseInfinity.h"
 #include "screens/InfinityButton.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "support/TempGameDir.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "core/Device.h"
+#include "core/DocumentsFolder.h"
 #include "core/Game.h"
-#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/Explosion.h"
 #include "graphics/SoundManager.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <functional>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/LevelList.h"
 #include "savedata/Scores.h"
 #include "support/StateGuards.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/DocumentsFolder.h"
 #include "core/KeyPress.h"
-#include "core/myfopen.h"
 #include "graphics/AudioPlayer.h"
 #include "levelplay/Replay.h"
 #include "savedata/WebInterface.h"

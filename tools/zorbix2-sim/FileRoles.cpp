@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "levelplay/HashChain.h"
 #include "levelplay/Replay.h"
 #include "platform/sameFile.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "ReplayRules.h"
+#include "core/DocumentsFolder.h"
 #include "core/Entity.h"
 #include "core/Game.h"
-#include "core/myfopen.h"
 #include "levelplay/HashChain.h"
 #include "levelplay/LevelEntry.h"
 #include "levelplay/LevelRun.h"

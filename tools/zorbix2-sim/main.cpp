@@ -74,7 +74,7 @@
 #include "FileRoles.h"
 #include "Play.h"
 #include "Startup.h"
-#include "core/myfopen.h"
+#include "core/DocumentsFolder.h"
 #include "graphics/AudioPlayer.h"
 #include "graphics/SoundManager.h"
 #include "platform/escaped.h"

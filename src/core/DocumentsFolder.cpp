@@ -1,0 +1,412 @@
+// The documents folder, held open for the run, and every step on a document.
+#include "core/DocumentsFolder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/myfopen.h"
+#include "platform/escaped.h"
+#include "platform/holdFolder.h"
+#include "platform/openNoWait.h"
+#include "platform/pathAfterLinks.h"
+#include "platform/readFileBytes.h"
+#include "platform/sameFile.h"
+
+// The folder named now, without a "/" at its end: ZORBIX_DOCUMENTS (which
+// keeps test and tool runs away from the player's documents), else "data" in
+// the working directory; "" when no path can be formed.
+static std::string namedFolder() {
+    std::string folder;
+    const char* given = getenv("ZORBIX_DOCUMENTS");
+    if (given && *given) {
+        folder = given;
+    } else {
+        std::string cwd;
+        if (!workingDirectory(cwd))
+            return "";
+        folder = cwd + "/data";
+    }
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+DocumentsFolder& DocumentsFolder::get() {
+    static DocumentsFolder documents;
+    return documents;
+}
+
+std::string DocumentsFolder::path() const { return held() ? heldPath : namedFolder(); }
+
+bool DocumentsFolder::hold(std::string* refusal) {
+    std::string named = namedFolder();
+    if (held() || named.empty())
+        return true;
+    // A missing folder is made now, so that it can be held before anything
+    // is read from it. One that cannot be made runs unheld, as does a name
+    // that is no folder (a file, a dangling link): each save tells why it
+    // fails.
+    if (mkdir(named.c_str(), 0777) != 0 && errno != EEXIST)
+        return true;
+    int fd = -1;
+    int cause = holdFolder(named, &fd);
+    if (cause == 0) {
+        folder = fd;
+        heldPath = named;
+        return true;
+    }
+    if (cause == ENOENT || cause == ENOTDIR)
+        return true;
+    if (cause == EWOULDBLOCK)
+        *refusal = "the documents folder " + escaped(named) +
+                   " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)";
+    else
+        *refusal = "the documents folder " + escaped(named) + " cannot be held: " + strerror(cause);
+    return false;
+}
+
+int DocumentsFolder::acquire(bool make) const {
+    if (held())
+        return folder;
+    std::string named = namedFolder();
+    if (named.empty()) {
+        errno = EIO;
+        return -1;
+    }
+    // A missing folder is made for a save; one that cannot be (a dangling
+    // link at its name, say) fails the open below with the real cause.
+    struct stat info;
+    if (make && stat(named.c_str(), &info) != 0 && errno == ENOENT)
+        mkdir(named.c_str(), 0777);
+    return open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+void DocumentsFolder::release(int fd) const {
+    if (fd >= 0 && fd != folder) {
+        int cause = errno;
+        close(fd);
+        errno = cause;
+    }
+}
+
+int DocumentsFolder::openToRead(const std::string& name) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return -1;
+    int opened = openNoWaitAt(fd, name, O_RDONLY);
+    release(fd);
+    return opened;
+}
+
+bool DocumentsFolder::read(const std::string& name, size_t maxBytes, std::string* out, int* openError,
+                           std::string* why) const {
+    int fd = acquire(false);
+    if (fd < 0) {
+        out->clear();
+        *openError = errno != 0 ? errno : EIO;
+        if (why)
+            *why = strerror(*openError);
+        return false;
+    }
+    bool read = readFileBytesNoWaitAt(fd, name, maxBytes, out, why, openError);
+    release(fd);
+    return read;
+}
+
+bool DocumentsFolder::replace(const std::string& name, const std::function<bool(FILE*)>& write, int* cause,
+                              ReplaceFailure* failure) const {
+    int fd = acquire(true);
+    if (fd < 0) {
+        *cause = errno != 0 ? errno : EIO;
+        *failure = ReplaceFailure::Step;
+        return false;
+    }
+    bool replaced = replaceFileWholeAt(fd, name, name + ".tmp", newFileMode(), write, cause, failure, true);
+    release(fd);
+    return replaced;
+}
+
+int DocumentsFolder::moveAside(const std::string& name) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return errno != 0 ? errno : EIO;
+    std::string bad = name + ".bad";
+    int result = renameat(fd, name.c_str(), fd, bad.c_str()) == 0 ? 0 : (errno != 0 ? errno : EIO);
+    // The move itself is made durable. A sync that fails leaves the file
+    // moved all the same; the save that follows syncs the folder again and
+    // tells when that fails.
+    if (result == 0)
+        fsync(fd);
+    release(fd);
+    return result;
+}
+
+int DocumentsFolder::remove(const std::string& name) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return -1;
+    int result = unlinkat(fd, name.c_str(), 0);
+    if (result != 0 && errno == EISDIR)
+        result = unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+    release(fd);
+    return result == 0 ? 0 : -1;
+}
+
+void DocumentsFolder::removeLeftOver(const std::string& temporary) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return;
+    bool inUse = false;
+    ::removeLeftOver(fd, temporary, &inUse);
+    release(fd);
+}
+
+std::vector<std::string> DocumentsFolder::names() const {
+    std::vector<std::string> found;
+    int fd = acquire(false);
+    if (fd < 0)
+        return found;
+    // A descriptor of its own, read from its start, leaves the held one as it was.
+    int listed = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    release(fd);
+    DIR* d = listed < 0 ? nullptr : fdopendir(listed);
+    if (!d) {
+        if (listed >= 0)
+            close(listed);
+        return found;
+    }
+    while (struct dirent* e = readdir(d))
+        found.push_back(e->d_name);
+    closedir(d);
+    return found;
+}
+
+int DocumentsFolder::statOf(const std::string& name, struct stat* info) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return -1;
+    int result = fstatat(fd, name.c_str(), info, 0);
+    release(fd);
+    return result;
+}
+
+bool DocumentsFolder::identity(struct stat* info) const {
+    if (held())
+        return fstat(folder, info) == 0;
+    std::string named = namedFolder();
+    return !named.empty() && stat(named.c_str(), info) == 0;
+}
+
+std::string pathToDocument(std::string name) {
+    std::string folder = DocumentsFolder::get().path();
+    return folder.empty() ? "" : folder + "/" + name;
+}
+
+FILE* myFopenForDocument(std::string name, const char* mode) {
+    if (mode[0] != 'r' || strchr(mode, '+')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    int fd = DocumentsFolder::get().openToRead(name);
+    if (fd < 0)
+        return nullptr;
+    // Nothing standing at a document's name holds the game: a fifo is refused.
+    struct stat info;
+    if (fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    FILE* f = fdopen(fd, mode);
+    if (!f) {
+        int cause = errno;
+        close(fd);
+        errno = cause;
+    }
+    return f;
+}
+
+int myRemoveForDocument(std::string name) { return DocumentsFolder::get().remove(name); }
+
+std::vector<std::string> listDocuments() { return DocumentsFolder::get().names(); }
+
+bool holdDocumentsFolder(std::string* refusal) { return DocumentsFolder::get().hold(refusal); }
+
+// Whether a name is one the game keeps in the documents folder: the
+// preferences, the score and progress files, a replay ("replay_local_N.txt",
+// "replay_web_N.txt"), each also with ".tmp" or ".bad" after it.
+static bool isDocumentName(std::string name) {
+    for (const char* suffix : {".tmp", ".bad"}) {
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) {
+            name.resize(name.size() - 4);
+            break;
+        }
+    }
+    for (const char* document : {"prefs.txt", "local_scores.txt", "web_scores.txt", "achievements.txt"})
+        if (name == document)
+            return true;
+    for (const char* replay : {"replay_local_", "replay_web_"}) {
+        size_t prefix = strlen(replay);
+        if (name.size() > prefix + 4 && name.compare(0, prefix, replay) == 0 &&
+            name.compare(name.size() - 4, 4, ".txt") == 0) {
+            std::string id = name.substr(prefix, name.size() - prefix - 4);
+            if (id.find_first_not_of("0123456789") == std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+static bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The real path of the nearest folder of path that exists (path itself when
+// it does), its links and ".." resolved; "" when none can be found. Names
+// below a missing folder cannot be reached, and a write there fails.
+static std::string nearestRealPath(std::string path) {
+    for (;;) {
+        if (char* real = realpath(path.c_str(), nullptr)) {
+            std::string result = real;
+            free(real);
+            return result;
+        }
+        std::string up = folderOf(path);
+        if (up == path)
+            return "";
+        path = up;
+    }
+}
+
+// Whether path, or where it would be made, is the folder with that identity
+// or stands below it.
+static bool within(const std::string& path, const struct stat& folder) {
+    std::string at = nearestRealPath(path);
+    if (at.empty())
+        return false;
+    for (;;) {
+        struct stat info;
+        if (stat(at.c_str(), &info) == 0 && sameInode(info, folder))
+            return true;
+        std::string up = folderOf(at);
+        if (up == at)
+            return false;
+        at = up;
+    }
+}
+
+bool isGameDocumentPath(const std::string& path) {
+    const DocumentsFolder& documents = DocumentsFolder::get();
+    std::string folder = documents.path();
+    if (folder.empty())
+        return false;
+    // A name in the folder or below it, or the folder itself, as given or
+    // where the links lead; while the folder is missing, a name in it.
+    struct stat self;
+    bool exists = documents.identity(&self);
+    auto inside = [&](const std::string& name) {
+        if (!exists)
+            return sameFile(name, folder) || sameFile(folderOf(name), folder);
+        return within(name, self) || within(folderOf(name), self);
+    };
+    int cause = 0;
+    for (const std::string& name : {path, pathAfterLinks(path, &cause)})
+        if (!name.empty() && inside(name))
+            return true;
+    // The file a document is, wherever it stands: a document may be a link
+    // out of the folder, or a second name of that file.
+    struct stat info, document;
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    for (const std::string& name : documents.names())
+        if (isDocumentName(name) && documents.statOf(name, &document) == 0 && sameInode(document, info))
+            return true;
+    return false;
+}
+
+bool isDocumentsFolderPath(const std::string& path) {
+    const DocumentsFolder& documents = DocumentsFolder::get();
+    struct stat self, info;
+    if (documents.identity(&self))
+        return stat(path.c_str(), &info) == 0 && sameInode(info, self);
+    std::string folder = documents.path();
+    return !folder.empty() && sameFile(path, folder);
+}
+
+static int failedSaves = 0;
+
+int failedDocumentSaves() { return failedSaves; }
+
+// The document's full path, made safe to show; the name alone when no path
+// can be formed.
+static std::string shownPath(const std::string& name) {
+    std::string full = pathToDocument(name);
+    return escaped(full.empty() ? name : full);
+}
+
+// The one line of every save that is not made: "cannot save <path>: <why>".
+static bool tellNotSavedBecause(const std::string& name, const std::string& why) {
+    failedSaves++;
+    fprintf(stderr, "cannot save %s: %s\n", shownPath(name).c_str(), why.c_str());
+    fflush(stderr);
+    return false;
+}
+
+bool tellNotSaved(std::string name, int cause) { return tellNotSavedBecause(name, strerror(cause)); }
+
+bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
+    if (!kept.notMoved)
+        return tellNotSaved(name, kept.cause);
+    return tellNotSavedBecause(
+        name, "it did not read and cannot be moved to " + shownPath(name + ".bad") + ": " + strerror(kept.cause));
+}
+
+bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write) {
+    int cause = 0;
+    ReplaceFailure failure = ReplaceFailure::None;
+    if (DocumentsFolder::get().replace(name, write, &cause, &failure))
+        return true;
+    if (failure == ReplaceFailure::TemporaryInTheWay || failure == ReplaceFailure::TemporaryInUse)
+        return tellNotSavedBecause(name, "cannot replace " + shownPath(name + ".tmp") + ": " + strerror(cause));
+    return tellNotSaved(name, cause);
+}
+
+std::string writtenText(const std::function<bool(FILE*)>& write) {
+    char* data = nullptr;
+    size_t length = 0;
+    FILE* f = open_memstream(&data, &length);
+    if (!f)
+        return "";
+    write(f);
+    fclose(f);
+    std::string out(data, length);
+    free(data);
+    return out;
+}
+
+bool writeDocumentBytes(std::string name, const std::string& bytes) {
+    return writeDocumentWhole(
+        name, [&bytes](FILE* f) { return bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });
+}
+
+bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int* openError, std::string* why) {
+    return DocumentsFolder::get().read(name, maxBytes, out, openError, why);
+}
+
+int keepDocumentAsBad(std::string name) { return DocumentsFolder::get().moveAside(name); }
+
+KeptDocument setAsideUnreadDocument(std::string name, int openError) {
+    KeptDocument kept;
+    if (openError == 0) {
+        kept.cause = keepDocumentAsBad(name);
+        kept.notMoved = kept.cause != 0;
+    } else if (openError != ENOENT) {
+        kept.cause = openError;
+    }
+    return kept;
+}
