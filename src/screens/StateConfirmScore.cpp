@@ -91,12 +91,9 @@ StateConfirmScore::~StateConfirmScore() {
     delete editButton;
 }
 
-// The name keyboard takes only touches: a key pressed while it is shown is
-// dropped, not kept for the buttons behind it to act on once it closes.
-void StateConfirmScore::backButtonIsPressed() {
-    if (!keyboardShown)
-        okButton->externalyPressed();
-}
+// While the name keyboard is shown OK keeps the press: it acts on the first
+// frame after the keyboard closes.
+void StateConfirmScore::backButtonIsPressed() { okButton->externalyPressed(); }
 
 void StateConfirmScore::textHasChanged(std::string text) {
     if (text == UNLOCK_CAMPAIGN_TEXT) {
@@ -121,12 +118,14 @@ void StateConfirmScore::textHasChanged(std::string text) {
 }
 
 StateTransition* StateConfirmScore::updateState() {
+    // The keys walk and press the buttons even under the keyboard; a press
+    // made there waits in its button until the keyboard closes.
+    navigation.update(State::keyJustGotPressedBitArray);
     if (keyboardShown) {
         if (keyboard->update() == 1)
             keyboardShown = false;
         return nullptr;
     }
-    navigation.update(State::keyJustGotPressedBitArray);
     if (okButton->update()) {
         // Game drops an answer given while the screen turns in: the score is
         // kept only by a press that leaves.

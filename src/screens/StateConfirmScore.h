@@ -21,8 +21,8 @@ public:
 
     void draw() override;
     StateTransition* updateState() override;
-    // Presses OK: the back key confirms the score, unless the name keyboard
-    // is shown, which takes no key.
+    // Presses OK: the back key confirms the score (with the name keyboard
+    // shown, once it closes).
     void backButtonIsPressed() override;
     void textHasChanged(std::string text) override;
 

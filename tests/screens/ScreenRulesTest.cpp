@@ -381,16 +381,63 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     EXPECT_FALSE(mine->scores[0]->name.empty());
 }
 
-// The name keyboard takes only touches: a key pressed while it is shown acts
-// on nothing, then or once "ok" has closed it; before and after, the keys walk
-// the buttons and back confirms the score.
-TEST_F(ScreenRules, TheNameKeyboardTakesNoKey) {
+namespace {
+
+OpenGLKey* okKeyOf(StateConfirmScore* entry) {
+    for (OpenGLKey* k : entry->getKeyboard()->getKeys())
+        if (k->getLabel() == "ok")
+            return k;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(ScreenRules, TheBackKeyDuringTheKeyboardActsWhenItCloses) {
+    StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
+    driver.show(entry);
+    driver.tap(entry->getEditButton());
+    ASSERT_TRUE(entry->isKeyboardShown());
+    driver.key("Escape");
+    driver.run(5);
+    EXPECT_TRUE(entry->isKeyboardShown());
+    EXPECT_EQ(driver.current(), entry);
+    // "ok" on the keyboard closes it; the remembered press leaves next.
+    OpenGLKey* okKey = okKeyOf(entry);
+    ASSERT_NE(okKey, nullptr);
+    int switches = driver.switchCount();
+    driver.tap(okKey->getCentre());
+    EXPECT_FALSE(entry->isKeyboardShown());
+    EXPECT_EQ(driver.current(), entry);
+    EXPECT_EQ(driver.switchCount(), switches);
+    driver.frame();
+    EXPECT_EQ(driver.switchCount(), switches + 1);
+    driver.arrived<StateRestartGame>(2);
+    Scores::reloadForTests();
+    ScoresForALevel* mine = Scores::getInstance()->getLocalScoresForLevel(levelPath(0));
+    ASSERT_NE(mine, nullptr);
+    ASSERT_EQ(mine->scores.size(), 1u);
+    EXPECT_EQ(mine->scores[0]->score, 30);
+}
+
+// The keys go on walking and pressing the buttons behind the name keyboard; a
+// press made there waits in its button and acts on the first frame after "ok"
+// has closed the keyboard.
+TEST_F(ScreenRules, KeysUnderTheNameKeyboardActWhenItCloses) {
     SavedValue<bool> keyboardThere(Device::hasKeyboard, true);
-    const std::vector<std::vector<std::string>> casesOfKeys = {
-        {"Return"}, {"Escape"}, {"Space", "Keypad Enter"}, {"Down", "Left", "Right", "Up"}, {"Escape", "Return"}};
-    for (const std::vector<std::string>& keys : casesOfKeys) {
-        std::string name = testing::PrintToString(keys);
-        Preferences::getInstance()->setNickName("Bob");
+    enum Outcome { LEAVES, REOPENS, STAYS };
+    struct Case {
+        std::vector<std::string> keys;  // pressed while the keyboard is shown
+        Outcome once;                   // on the first frame after it closes
+        bool focusOnOk;                 // where the highlight is then
+    };
+    const Case cases[] = {
+        {{"Escape"}, LEAVES, false},           {{"Return"}, REOPENS, false},
+        {{"Space"}, REOPENS, false},           {{"Down", "Keypad Enter"}, LEAVES, true},
+        {{"Escape", "Return"}, LEAVES, false}, {{"Down"}, STAYS, true},
+        {{"Down", "Up"}, STAYS, false},        {{"Left", "Right"}, STAYS, false},
+    };
+    for (const Case& c : cases) {
+        std::string name = testing::PrintToString(c.keys);
         StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
         driver.show(entry);
         int switches = driver.switchCount();
@@ -399,27 +446,42 @@ TEST_F(ScreenRules, TheNameKeyboardTakesNoKey) {
         driver.key("Return");
         driver.frame();
         ASSERT_TRUE(entry->isKeyboardShown()) << name;
-        for (const std::string& key : keys)
+        for (const std::string& key : c.keys)
             driver.key(key);
         driver.run(5);
         EXPECT_TRUE(entry->isKeyboardShown()) << name;
-        OpenGLKey* okKey = nullptr;
-        for (OpenGLKey* k : entry->getKeyboard()->getKeys())
-            if (k->getLabel() == "ok")
-                okKey = k;
+        EXPECT_EQ(driver.switchCount(), switches) << name;
+        OpenGLKey* okKey = okKeyOf(entry);
         ASSERT_NE(okKey, nullptr);
         driver.tap(okKey->getCentre());
+        ASSERT_FALSE(entry->isKeyboardShown()) << name;
+        ASSERT_EQ(driver.switchCount(), switches) << name;
+        driver.frame();
+        if (c.once == LEAVES) {
+            EXPECT_EQ(driver.switchCount(), switches + 1) << name;
+            driver.arrived<StateRestartGame>(2);
+            continue;
+        }
+        EXPECT_EQ(entry->isKeyboardShown(), c.once == REOPENS) << name;
         driver.run(5);
-        EXPECT_FALSE(entry->isKeyboardShown()) << name;
         EXPECT_EQ(driver.current(), entry) << name;
         EXPECT_EQ(driver.switchCount(), switches) << name;
-        // The focus stayed on Edit name: Enter opens the keyboard again.
+        if (c.once == REOPENS) {
+            driver.tap(okKey->getCentre());
+            driver.frame();
+            ASSERT_FALSE(entry->isKeyboardShown()) << name;
+        }
+        // Enter now presses whichever button the keys left highlighted.
         driver.key("Return");
+        if (c.focusOnOk) {
+            driver.arrived<StateRestartGame>(2);
+            continue;
+        }
         driver.frame();
-        ASSERT_TRUE(entry->isKeyboardShown()) << name;
+        EXPECT_TRUE(entry->isKeyboardShown()) << name;
+        EXPECT_EQ(driver.switchCount(), switches) << name;
         driver.tap(okKey->getCentre());
         driver.frame();
-        ASSERT_FALSE(entry->isKeyboardShown()) << name;
         driver.key("Escape");
         driver.arrived<StateRestartGame>(2);
     }
