@@ -41,16 +41,20 @@ int LuaScriptList::find(std::string path) {
     return it == positions.end() ? 0 : it->second;
 }
 
+LuaScriptList::Added* LuaScriptList::findAdded(std::string path) {
+    if (added.empty())
+        return nullptr;
+    if (!path.empty() && path[0] == '.')
+        path.erase(0, 2);
+    auto it = added.find(path);
+    return it == added.end() ? nullptr : &it->second;
+}
+
 const char* LuaScriptList::getLuaScript(std::string path, unsigned int* size) {
-    if (!added.empty()) {
-        std::string key = path;
-        if (!key.empty() && key[0] == '.')
-            key.erase(0, 2);
-        auto it = added.find(key);
-        if (it != added.end()) {
-            *size = (unsigned int)it->second.size();
-            return it->second.data();
-        }
+    if (Added* script = findAdded(path)) {
+        script->loaded = true;
+        *size = (unsigned int)script->text.size();
+        return script->text.data();
     }
     int position = find(path);
     if (position == 0)
@@ -59,14 +63,16 @@ const char* LuaScriptList::getLuaScript(std::string path, unsigned int* size) {
     return texts[position - 1];
 }
 
-bool LuaScriptList::fileExist(std::string path) {
-    unsigned int size = 0;
-    return getLuaScript(path, &size) != nullptr;
-}
+bool LuaScriptList::fileExist(std::string path) { return findAdded(path) || find(path) != 0; }
 
-void LuaScriptList::addScriptForTests(std::string path, std::string text) { added[path] = text; }
+void LuaScriptList::addScriptForTests(std::string path, std::string text) { added[path] = {text, false}; }
 
 void LuaScriptList::removeScriptForTests(std::string path) { added.erase(path); }
+
+bool LuaScriptList::addedScriptUnloaded(const std::string& path) const {
+    auto it = added.find(path);
+    return it != added.end() && !it->second.loaded;
+}
 
 std::string LuaScriptList::getPath(int position) {
     return position >= 0 && position < count ? luaScriptPaths[position] : "";

@@ -18,6 +18,10 @@ public:
     // without a rebuild; the game never does. Removing it shows the stored one again.
     void addScriptForTests(std::string path, std::string text);
     void removeScriptForTests(std::string path);
+    // Whether a script is added at path and nothing has loaded it
+    // (getLuaScript; fileExist only looks) since it was added: the simulator
+    // names an added script that its run never loaded.
+    bool addedScriptUnloaded(const std::string& path) const;
 
     int getNumberOfScripts() { return count; }
     // The stored path at a position, 0 .. count - 1, for listings.
@@ -28,9 +32,15 @@ private:
     LuaScriptList(const LuaScriptList&) = delete;
     LuaScriptList& operator=(const LuaScriptList&) = delete;
     int find(std::string path);
+    struct Added {
+        std::string text;
+        bool loaded;
+    };
+    // The added script at a path looked up as find does; null for none.
+    Added* findAdded(std::string path);
 
     std::map<std::string, int> positions;  // path -> position + 1
-    std::map<std::string, std::string> added;
+    std::map<std::string, Added> added;
     int count = 0;
     unsigned int* sizes = nullptr;
     char** texts = nullptr;

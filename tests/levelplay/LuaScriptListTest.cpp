@@ -60,3 +60,32 @@ TEST(LuaScriptList, LookupRules) {
     // A failed lookup does not add the path.
     EXPECT_FALSE(store->fileExist("/data/entities/LuaEntity"));
 }
+
+// An added script counts as loaded once its text is read, by any form of its
+// path; a look that it exists is no load, and adding it again starts over.
+TEST(LuaScriptList, AddedScriptUnloadedUntilItsTextIsRead) {
+    LuaScriptList* store = LuaScriptList::getInstance();
+    const std::string path = "/data/levels/added/added.lua";
+    unsigned int size = 0;
+    EXPECT_FALSE(store->addedScriptUnloaded(path));
+    store->addScriptForTests(path, "x = 1");
+    EXPECT_TRUE(store->addedScriptUnloaded(path));
+    EXPECT_TRUE(store->fileExist(path));
+    EXPECT_TRUE(store->addedScriptUnloaded(path));
+    EXPECT_EQ(store->getLuaScript("/data/levels/added/other.lua", &size), nullptr);
+    EXPECT_TRUE(store->addedScriptUnloaded(path));
+    ASSERT_NE(store->getLuaScript(".//data/levels/added/added.lua", &size), nullptr);
+    EXPECT_FALSE(store->addedScriptUnloaded(path));
+    store->addScriptForTests(path, "x = 2");
+    EXPECT_TRUE(store->addedScriptUnloaded(path));
+    store->removeScriptForTests(path);
+    EXPECT_FALSE(store->addedScriptUnloaded(path));
+    // A stored script shadowed by an added one: the added one is loaded.
+    const std::string stored = "/data/entities/LuaEntity.lua";
+    store->addScriptForTests(stored, "y = 1");
+    ASSERT_NE(store->getLuaScript(stored, &size), nullptr);
+    EXPECT_EQ(size, 5u);
+    EXPECT_FALSE(store->addedScriptUnloaded(stored));
+    store->removeScriptForTests(stored);
+    EXPECT_FALSE(store->addedScriptUnloaded(stored));
+}

@@ -1,9 +1,10 @@
 #!/bin/sh
 # zorbix2-sim's wrong calls and the names it shows:
-# - each wrong call (a malformed, out-of-range or empty value, an option given
-#   where a value should be, an option given twice, input given to a replay,
-#   --save-replay where nothing is recorded, one file in two roles, a chain
-#   over a document the game keeps)
+# - each wrong call (a malformed, out-of-range or empty value, a script's
+#   store path without its leading "/", an option given where a value should
+#   be, an option given twice, input given to a replay, --save-replay where
+#   nothing is recorded, one file in two roles, a chain over a document the
+#   game keeps)
 #   prints one line naming the option and its value, then the usage, on the
 #   standard error, with status 2; nothing runs, nothing is printed on the
 #   standard output, and every file stays as it was (no file made, none
@@ -88,6 +89,10 @@ wrong "--replay-file \"\": an empty file name" --replay-file ""
 wrong "--add-script \"/p.lua=\": an empty file name" --add-script /p.lua= $level 10
 wrong "--add-script \"=mine.txt\": an empty script path" --add-script =mine.txt $level 10
 wrong "--add-script \"foo\": cannot add the script: expected PATH=FILE" --add-script foo $level 10
+# A store path begins with "/": no script is ever loaded from another.
+for path in data/levels/x/x.lua ./data/levels/x/x.lua "p.lua"; do
+    wrong "--add-script \"$path=mine.txt\": a store path begins with \"/\"" --add-script "$path=mine.txt" $level 10
+done
 for seed in "" x -1 +3 " 3" "3 " 0x10 4294967296 99999999999999999999 "1$cr"; do
     shown=$(printf '%s' "$seed" | sed 's/\r/\\r/')
     wrong "--input \"random:$shown\": bad random seed: expected 0 to 4294967295 in decimal digits" \

@@ -23,7 +23,8 @@
 #   not) and how a run ends (a game paused for good, a differing hash chain,
 #   a chain that cannot be written, a replay's copy that cannot be saved, a
 #   replay or a start-up that could not save, a script error, results lost
-#   on a full disk); the replay file given is never changed.
+#   on a full disk, an added script that its run never loaded); the replay
+#   file given is never changed.
 # - wrong_calls: every wrong call says in one line which option and value are
 #   at fault, then the usage, and changes no file (one file in two roles, an
 #   option given twice and a chain over a document the game keeps

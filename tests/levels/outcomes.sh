@@ -26,7 +26,9 @@
 # - results that do not reach the standard output (a full disk) are a
 #   failure, status 1, told once with the cause;
 # - a documents folder another running process holds ends the call, status
-#   1, before anything there is read or written.
+#   1, before anything there is read or written;
+# - an added script that its run never loaded is named once the call ends,
+#   after the runs (their status kept) or at a script error.
 # Usage: outcomes.sh SIM
 set -u
 sim=$1
@@ -199,6 +201,40 @@ status=$?
 grep -q 'late$' errors.txt || fail "a script error: said \"$(cat errors.txt)\""
 [ "$(cut -d ' ' -f 1 late.hashes | tr '\n' ' ')" = "60 120 130 " ] ||
     fail "a script error: the chain holds \"$(cat late.hashes)\""
+# An added script that its run never loaded (a typo in its path) is named
+# once the call ends: after the runs, whatever their status, and at a script
+# error; a script not added (its file unreadable) and one the run loaded are not.
+tutorial=/data/levels/campaign0/tutorial/tutorial.lua
+typo=/data/levels/campaign0/tutorial/tutorail.lua
+unloaded() { printf '%s: --add-script "%s"%s: the run never loaded this store path\n' "$sim" "$1" "${2:+ of run $2}"; }
+out=$("$sim" --add-script "$typo=nopilot.lua" 1001 10 2> errors.txt)
+status=$?
+[ $status -eq 0 ] || fail "an unloaded script: status $status"
+echo "$out" | grep -qx "steps 10" || fail "an unloaded script: printed $out"
+[ "$(cat errors.txt)" = "$(unloaded "$typo")" ] || fail "an unloaded script: said \"$(cat errors.txt)\""
+"$sim" --add-script "$tutorial=nopilot.lua" --add-script "$typo=nopilot.lua" "$tutorial" 10 \
+    --then --add-script /x.lua=missing.lua 1001 10 --then --add-script "$typo=nopilot.lua" 9999 10 \
+    > out.txt 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "unloaded scripts after failing runs: status $status"
+grep -qx "== run 3: status 1" out.txt || fail "unloaded scripts after failing runs: printed $(cat out.txt)"
+{
+    echo "$sim: cannot read missing.lua: No such file or directory"
+    echo "$sim: no level has the index 9999"
+    unloaded "$typo" 1
+    unloaded "$typo" 3
+} | cmp -s - errors.txt || fail "unloaded scripts after failing runs: said \"$(cat errors.txt)\""
+# A script error in a level's update (late.lua) and in its init.
+sed 's/^function init()$/function init() error("early")/' nopilot.lua > early.lua
+for script in late.lua early.lua; do
+    "$sim" --add-script /x.lua=nopilot.lua 1001 10 \
+        --then --add-script "$late=$script" --add-script "/y.lua=$script" "$late" 600 > /dev/null 2> errors.txt
+    status=$?
+    [ $status -eq 1 ] || fail "unloaded scripts at a script error in $script: status $status"
+    { unloaded /x.lua 1; unloaded /y.lua 2; } > want.txt
+    grep -q '^script error in ' errors.txt && sed 1d errors.txt | cmp -s want.txt - ||
+        fail "unloaded scripts at a script error in $script: said \"$(cat errors.txt)\""
+done
 # A fifo: a refused run leaves the reader waiting for the chain of the next.
 mkfifo fifo
 timeout 60 cat fifo > received.txt &

@@ -124,6 +124,9 @@ static int takeValue(const char* program, const std::string& option, const std::
         Run::Script script{value.substr(0, eq), value.substr(eq + 1)};
         if (script.path.empty())
             return wrong("an empty script path");
+        // Every store path begins with "/": a script added at another is never loaded.
+        if (script.path[0] != '/')
+            return wrong("a store path begins with \"/\"");
         if (script.file.empty())
             return wrong("an empty file name");
         run->scripts.push_back(script);

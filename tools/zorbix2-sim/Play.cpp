@@ -178,13 +178,16 @@ static bool sameChain(const std::vector<std::string>& lines, const std::vector<s
     return true;
 }
 
-int play(const char* program, const Run& r) {
+int play(const char* program, const Run& r, const std::function<void()>& atScriptErrorExit) {
     int failedSaves = failedDocumentSaves();
     RunFiles files;
     if (!readRunFiles(program, r, &files))
         return 1;
     setUpGame(r, files.scriptTexts);
+    // The level's init runs as its screen is made.
+    scriptErrorExitHook = atScriptErrorExit;
     StatePlay* play = newScreen(program, r);
+    scriptErrorExitHook = nullptr;
     if (!play)
         return 1;
 
@@ -207,7 +210,10 @@ int play(const char* program, const Run& r) {
         hashes.add(Entity::time, worldHash());
         return writeChain();
     };
-    scriptErrorExitHook = writeChainSoFar;
+    scriptErrorExitHook = [&]() {
+        writeChainSoFar();
+        atScriptErrorExit();
+    };
     LevelRun run(play);
     int size = r.playback() ? play->getReplay()->getSizeOfReplay() : r.steps;
     bool going = stepGame(&run, &input, r.draw, size, &hashes);

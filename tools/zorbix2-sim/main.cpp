@@ -22,7 +22,10 @@
 //   --save-replay         save the recorded replay even when the game has not
 //                         ended (an infinity level's: only those are recorded)
 //   --draw                draw every frame
-//   --add-script P=FILE   put a file into the script store under path P
+//   --add-script P=FILE   put a file into the script store under path P (which
+//                         begins with "/") for the run; several may be given.
+//                         A script its run never loaded is named on the
+//                         standard error once the call ends
 //   --hashes FILE         write the hash chain (a line every 60 steps and at the end);
 //                         a file that cannot be written is refused before the run
 //   --check-hashes FILE   compare with a written chain (LF or CRLF line ends); exit 3
@@ -65,6 +68,7 @@
 // the start-up rebuilt), a pilot's error, a game that stopped stepping short of its steps (a quick
 // pause the input never lifts), or a standard output that lost the results
 // (a full disk); 2 for a wrong call; 3 for a hash chain that differs.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,9 +86,31 @@
 #include "savedata/Preferences.h"
 #include "script/LuaScriptList.h"
 
+// Adds to *lines each script added to run i that the run never loaded, its
+// scripts still in the store: "--add-script "PATH"", with the run's number
+// when there are several.
+static void noteUnloadedScripts(const std::vector<Run>& runs, size_t i, std::vector<std::string>* lines) {
+    for (const Run::Script& s : runs[i].scripts) {
+        if (!LuaScriptList::getInstance()->addedScriptUnloaded(s.path))
+            continue;
+        std::string line = "--add-script " + quoted(s.path) +
+                           (runs.size() > 1 ? " of run " + std::to_string(i + 1) : "") +
+                           ": the run never loaded this store path";
+        if (std::find(lines->begin(), lines->end(), line) == lines->end())
+            lines->push_back(line);
+    }
+}
+
+static void tellLines(const char* program, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        fprintf(stderr, "%s: %s\n", program, line.c_str());
+    fflush(stderr);
+}
+
 // Starts the game up, headless and silent, and plays the runs one after the
 // other; the exit status: the first failing run's, else 0, and 1 when the
-// start-up could not save.
+// start-up could not save. An added script that its run never loaded is
+// named once the call ends, after the runs or at a script error.
 static int playRuns(const char* program, const std::vector<Run>& runs) {
     setenv("ZORBIX_HEADLESS", "1", 1);
     // The simulator makes no sound: no audio device is opened, nor the music.
@@ -99,13 +125,18 @@ static int playRuns(const char* program, const std::vector<Run>& runs) {
     // Each run starts from the preferences' difficulty, not from the last run's.
     int difficulty = Preferences::getInstance()->getDifficultySettings();
     int status = 0;
+    std::vector<std::string> unloaded;
     for (size_t i = 0; i < runs.size(); i++) {
         const Run& r = runs[i];
         if (runs.size() > 1)
             printf("== run %zu: %s\n", i + 1, r.arguments.c_str());
         flushStandardOutput(program);
         Preferences::getInstance()->setDifficultySettings(difficulty);
-        int result = play(program, r);
+        int result = play(program, r, [&]() {
+            noteUnloadedScripts(runs, i, &unloaded);
+            tellLines(program, unloaded);
+        });
+        noteUnloadedScripts(runs, i, &unloaded);
         for (auto& s : r.scripts)
             LuaScriptList::getInstance()->removeScriptForTests(s.path);
         if (runs.size() > 1)
@@ -114,6 +145,7 @@ static int playRuns(const char* program, const std::vector<Run>& runs) {
         if (status == 0)
             status = result;
     }
+    tellLines(program, unloaded);
     return status == 0 && !startUpSaved ? 1 : status;
 }
 
