@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/myfopen.h"
+#include "platform/FileTarget.h"
 #include "platform/escaped.h"
 #include "platform/platform.h"
 #include "platform/sameFile.h"
@@ -215,6 +216,10 @@ static void keepFrame() {
 std::string glwin_screenshot_refusal() {
     const std::string& path = platformScreenshotPath();
     if (path.empty())
+        return "";
+    // What the name reaches is decided first: a standard stream closed at
+    // start-up has no name, whatever file has taken its number since.
+    if (fileTarget(path).kind == FileKind::Unreachable)
         return "";
     std::string why;
     // A document the game keeps is the player's, never a screenshot.

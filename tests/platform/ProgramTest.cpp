@@ -31,8 +31,8 @@ struct GameRun {
 
 // Runs the game in its working directory with extra environment settings and
 // the tests' documents folder; the desktop back end gets no display to open
-// its window on.
-GameRun runGame(const std::vector<std::string>& settings, bool headless = true) {
+// its window on. Its standard output is closed when asked.
+GameRun runGame(const std::vector<std::string>& settings, bool headless = true, bool closedOutput = false) {
     std::vector<std::string> env;
     for (char** e = environ; *e; e++) {
         std::string entry = *e;
@@ -53,6 +53,8 @@ GameRun runGame(const std::vector<std::string>& settings, bool headless = true) 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closedOutput)
+        posix_spawn_file_actions_addclose(&actions, 1);
     std::string program = std::string(ZORBIX_GAME_DIR) + "/zorbix2";
     char* argv[] = {&program[0], nullptr};
     pid_t pid;
@@ -303,6 +305,19 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     }
     EXPECT_EQ(contentsOf(input), "3 key Up down\n");
     remove(input.c_str());
+}
+
+// A standard output closed at start-up is no output, by any of its names,
+// though a file the game opens (its music) takes its number.
+TEST(Program, AClosedStandardOutputIsNoScreenshot) {
+    for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        GameRun run = runGame({"ZORBIX_FRAMES=5", std::string("ZORBIX_SCREENSHOT=") + name}, true, true);
+        EXPECT_EQ(run.status, 1) << name;
+        size_t at = run.errors.rfind("cannot write the screenshot ");
+        ASSERT_NE(at, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.substr(at),
+                  std::string("cannot write the screenshot ") + name + ": No such file or directory\n");
+    }
 }
 
 // One game or simulator at a time on a documents folder: a second one says
