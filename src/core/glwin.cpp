@@ -222,10 +222,16 @@ std::string glwin_screenshot_refusal() {
     if (fileTarget(path).kind == FileKind::Unreachable)
         return "";
     std::string why;
-    // A document the game keeps is the player's, never a screenshot.
+    bool itself = false;
+    // A document the game keeps is the player's, never a screenshot; nor is
+    // any other name in that folder.
     if (isGameDocumentPath(path))
-        why = "it is a file the game keeps in its documents folder";
-    // Nor is the input the run reads.
+        why = sameFolder(path, pathToDocument("")) ? "it is the game's documents folder"
+                                                   : "it is a file the game keeps in its documents folder";
+    // Nor is anything the game reads: its resources, the input of the run.
+    else if (isGameRessourcePath(path, &itself))
+        why = itself ? "it is the game's resource folder, which the game reads"
+                     : "it is in the game's resource folder, which the game reads";
     const char* input = getenv("ZORBIX_INPUT");
     if (why.empty() && input && *input && sameFile(path, input))
         why = "it is the file ZORBIX_INPUT names, which the game reads";

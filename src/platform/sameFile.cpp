@@ -28,3 +28,10 @@ static std::string fileIdentity(const std::string& path) {
 }
 
 bool sameFile(const std::string& a, const std::string& b) { return fileIdentity(a) == fileIdentity(b); }
+
+bool sameFolder(std::string a, std::string b) {
+    for (std::string* name : {&a, &b})
+        while (name->size() > 1 && name->back() == '/')
+            name->pop_back();
+    return sameFile(a, b);
+}

@@ -285,26 +285,36 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     }
     remove(link.c_str());
     remove(prefs.c_str());
-    // Nor is any other name in that folder, or the input the game reads:
-    // both are refused at start-up, before anything is written.
+    // Nor is any other name in that folder, or the folder; nor anything the
+    // game reads: a name in its resource folder (here through a link to it),
+    // the input. All are refused at start-up, before anything is written.
     std::string input = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".input";
+    std::string resources = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".resources";
+    std::string made = "zorbix-program-test-" + std::to_string(getpid()) + ".png";
     std::ofstream(input) << "3 key Up down\n";
+    ASSERT_EQ(symlink((std::string(ZORBIX_GAME_DIR) + "/app/native").c_str(), resources.c_str()), 0);
     struct Refusal {
-        std::string shot, why;
+        std::string shot, why, made;
     } refusals[] = {
-        {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder"},
-        {input, "it is the file ZORBIX_INPUT names, which the game reads"},
+        {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder",
+         std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png"},
+        {getenv("ZORBIX_DOCUMENTS"), "it is the game's documents folder", ""},
+        {resources + "/" + made, "it is in the game's resource folder, which the game reads",
+         std::string(ZORBIX_GAME_DIR) + "/app/native/" + made},
+        {input, "it is the file ZORBIX_INPUT names, which the game reads", ""},
     };
     for (const Refusal& r : refusals) {
         GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_INPUT=" + input, "ZORBIX_SCREENSHOT=" + r.shot});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, "cannot write the screenshot " + r.shot + ": " + r.why + "\n");
-        if (r.shot != input) {
-            EXPECT_NE(access(r.shot.c_str(), F_OK), 0);
+        if (!r.made.empty()) {
+            EXPECT_NE(access(r.made.c_str(), F_OK), 0) << r.made;
+            remove(r.made.c_str());
         }
     }
     EXPECT_EQ(contentsOf(input), "3 key Up down\n");
     remove(input.c_str());
+    remove(resources.c_str());
 }
 
 // A standard output closed at start-up is no output, by any of its names,
