@@ -334,8 +334,12 @@ bool isDocumentsFolderPath(const std::string& path) {
     struct stat self, info;
     if (documents.identity(&self))
         return stat(path.c_str(), &info) == 0 && sameInode(info, self);
+    // A missing folder, named with its "/" or without it.
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
     std::string folder = documents.path();
-    return !folder.empty() && sameFile(path, folder);
+    return !folder.empty() && sameFile(name, folder);
 }
 
 static int failedSaves = 0;

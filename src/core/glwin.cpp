@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "core/DocumentsFolder.h"
+#include "core/myfopen.h"
+#include "platform/FileTarget.h"
 #include "platform/escaped.h"
 #include "platform/platform.h"
 #include "platform/sameFile.h"
@@ -216,11 +218,21 @@ std::string glwin_screenshot_refusal() {
     const std::string& path = platformScreenshotPath();
     if (path.empty())
         return "";
+    // What the name reaches is decided first: a standard stream closed at
+    // start-up has no name, whatever file has taken its number since.
+    if (fileTarget(path).kind == FileKind::Unreachable)
+        return "";
     std::string why;
-    // A document the game keeps is the player's, never a screenshot.
+    bool itself = false;
+    // A document the game keeps is the player's, never a screenshot; nor is
+    // any other name in that folder.
     if (isGameDocumentPath(path))
-        why = "it is a file the game keeps in its documents folder";
-    // Nor is the input the run reads.
+        why = isDocumentsFolderPath(path) ? "it is the game's documents folder"
+                                          : "it is a file the game keeps in its documents folder";
+    // Nor is anything the game reads: its resources, the input of the run.
+    else if (isGameRessourcePath(path, &itself))
+        why = itself ? "it is the game's resource folder, which the game reads"
+                     : "it is in the game's resource folder, which the game reads";
     const char* input = getenv("ZORBIX_INPUT");
     if (why.empty() && input && *input && sameFile(path, input))
         why = "it is the file ZORBIX_INPUT names, which the game reads";

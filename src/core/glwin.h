@@ -24,7 +24,9 @@ int glwin_get_surface_size(int* width, int* height);
 // False when a requested screenshot could not be written.
 bool glwin_screenshot_ok();
 // Why the screenshot ZORBIX_SCREENSHOT names may not be written at all, as
-// the line to print, or "": it is in the documents folder (or is a document
-// by another name), or it is the file ZORBIX_INPUT names. Asked at start-up
-// and again at the write.
+// the line to print, or "": it is the documents folder or in it (or is a
+// document by another name), it is the resource folder or in it, or it is the
+// file ZORBIX_INPUT names. A name that reaches nothing a file can be written
+// to (a standard stream closed at start-up, a loop of links) is left to the
+// write, which tells its cause. Asked at start-up and again at the write.
 std::string glwin_screenshot_refusal();

@@ -1,9 +1,16 @@
 // Resource paths under the working directory, fopen wrappers and the script runtime's streams.
 #include "core/myfopen.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "platform/pathAfterLinks.h"
 
 FILE* myStdin = stdin;
 FILE* myStdout = stdout;
@@ -13,9 +20,12 @@ FILE* myStderr = stderr;
 // open built on it then fails. Files are opened many times a frame, and
 // getcwd allocates a page-sized buffer each time: the path is kept and reused
 // for as long as it still names the directory we are in (same device and
-// inode), so a chdir or a folder removed and made again is noticed.
+// inode), so a chdir or a folder removed and made again is noticed. The kept
+// path is never destroyed: a file is still named at exit (the screenshot).
 bool workingDirectory(std::string& out) {
-    static thread_local std::string known;
+    static std::mutex guard;
+    static std::string& known = *new std::string;
+    std::lock_guard<std::mutex> held(guard);
     struct stat here, there;
     if (!known.empty() && stat(".", &here) == 0 && stat(known.c_str(), &there) == 0 && here.st_dev == there.st_dev &&
         here.st_ino == there.st_ino) {
@@ -60,6 +70,78 @@ std::string pathToRessource(std::string path) {
     if (!workingDirectory(cwd))
         return "";
     return cwd + "/app/native" + path;
+}
+
+// What the game may read from its resource folder, wherever it stands: the
+// folders and the files, by device and inode. A folder reached through a
+// link is not walked (it may lead anywhere), but everything in it counts.
+struct Ressources {
+    std::set<std::pair<dev_t, ino_t>> folders, linkedFolders, files;
+    bool holds(const std::set<std::pair<dev_t, ino_t>>& set, const std::string& name) const {
+        struct stat info;
+        return stat(name.c_str(), &info) == 0 && set.count({info.st_dev, info.st_ino}) != 0;
+    }
+    bool holdsFolder(const std::string& name) const { return holds(folders, name) || holds(linkedFolders, name); }
+};
+
+// Adds what is below folder, where links lead, to *found.
+static void addRessourcesBelow(const std::string& folder, Ressources* found) {
+    DIR* d = opendir(folder.c_str());
+    if (!d)
+        return;
+    while (struct dirent* e = readdir(d)) {
+        std::string name = folder + "/" + e->d_name;
+        struct stat info, own;
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..") || stat(name.c_str(), &info) != 0)
+            continue;
+        std::pair<dev_t, ino_t> inode(info.st_dev, info.st_ino);
+        if (!S_ISDIR(info.st_mode))
+            found->files.insert(inode);
+        else if (lstat(name.c_str(), &own) == 0 && S_ISLNK(own.st_mode))
+            found->linkedFolders.insert(inode);
+        else if (found->folders.insert(inode).second)
+            addRessourcesBelow(name, found);
+    }
+    closedir(d);
+}
+
+bool isGameRessourcePath(const std::string& path, bool* itself) {
+    bool unused = false;
+    if (!itself)
+        itself = &unused;
+    *itself = false;
+    // Named from the working directory by the system: asked at exit too,
+    // when the path kept by workingDirectory() may be gone with its thread.
+    struct stat app;
+    if (stat("app", &app) != 0)
+        return false;
+    Ressources game;
+    game.folders.insert({app.st_dev, app.st_ino});
+    addRessourcesBelow("app", &game);
+    // The name as given and where its links lead (a dangling link's target):
+    // the folder itself, a resource by any name (a resource may be a link out
+    // of the folder), or a name whose nearest existing folder (its links and
+    // ".." resolved), or one above that, is one of the resources' folders.
+    int cause = 0;
+    for (const std::string& name : {path, pathAfterLinks(path, &cause)}) {
+        if (name.empty())
+            continue;
+        struct stat info;
+        if (stat(name.c_str(), &info) == 0 && info.st_dev == app.st_dev && info.st_ino == app.st_ino)
+            return *itself = true;
+        if (game.holds(game.files, name))
+            return true;
+        std::string at = name;
+        char* found = nullptr;
+        while (!(found = realpath(at.c_str(), nullptr)) && folderOf(at) != at)
+            at = folderOf(at);
+        std::string real = found ? found : "";
+        free(found);
+        for (at = real; !at.empty(); at = at == "/" ? "" : folderOf(at))
+            if (game.holdsFolder(at))
+                return true;
+    }
+    return false;
 }
 
 FILE* myFopenForRessource(const char* path, const char* mode) {

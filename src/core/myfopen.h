@@ -11,6 +11,12 @@
 // The full path of a file under the resource folder; "" (no file) for a path
 // with a ".." component or a zero byte, which could name a file outside it.
 std::string pathToRessource(std::string path);
+// Whether a path a user gives for an output is the game's resource folder
+// ("app" in the working directory, the resources under app/native) or in it
+// or below it, as given or where its links lead, whether the file exists or
+// not: anything written there could take the place of a file the game reads.
+// *itself, when given, tells whether it is the folder itself.
+bool isGameRessourcePath(const std::string& path, bool* itself = nullptr);
 FILE* myFopenForRessource(const char* path, const char* mode);
 int myStatForRessource(const char* path, struct stat* buffer);
 // The working directory, however long; false when it cannot be read.

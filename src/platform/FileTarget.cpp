@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/openNoWait.h"
@@ -21,12 +22,78 @@ static bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The standard stream (1 or 2) that is this file, or 0.
+// Whether the standard output (1) and error (2) streams were open when the
+// process started. One that was closed is no stream of this process: the
+// first file the process opens takes its number, and is no output.
+static bool openAtStart[3];
+
+void noteStandardStreams() {
+    for (int fd = 1; fd <= 2; fd++)
+        openAtStart[fd] = fcntl(fd, F_GETFD) != -1;
+}
+
+// Noted at load, before any constructor of the program's own can open a file.
+// A standard stream that was closed then gets /dev/null, opened only to be
+// read, so that no file the program opens later (a document being saved, say)
+// takes its number, where what the program prints would go into it; what is
+// printed there still fails as it did on the closed stream.
+__attribute__((constructor(101))) static void noteAndFillStandardStreams() {
+    noteStandardStreams();
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) != -1)
+            continue;
+        int null = open("/dev/null", O_RDONLY);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
+// The standard stream (1 or 2), open at start-up, that is this file, or 0.
 static int standardStreamOf(const struct stat& info) {
     for (int fd = 1; fd <= 2; fd++) {
         struct stat stream;
-        if (fstat(fd, &stream) == 0 && sameInode(stream, info))
+        if (openAtStart[fd] && fstat(fd, &stream) == 0 && sameInode(stream, info))
             return fd;
+    }
+    return 0;
+}
+
+// Whether folder is this process's table of descriptors under /proc (its
+// own, or one of its threads'), where it comes to once its links are
+// followed.
+static bool isOwnDescriptorTable(const std::string& folder) {
+    std::string own = "/proc/" + std::to_string(getpid());
+    if (folder == own + "/fd")
+        return true;
+    std::string task = own + "/task/";
+    return folder.size() > task.size() + 3 && folder.compare(0, task.size(), task) == 0 &&
+           folder.compare(folder.size() - 3, 3, "/fd") == 0 && folder.find('/', task.size()) == folder.size() - 3;
+}
+
+// The standard stream (1 or 2) that a name reaches by its number, through
+// the table of descriptors (/dev/stdout, /dev/fd/2, /proc/self/fd/1, a link
+// to one), or 0. What stands at that number is not looked at.
+static int descriptorNamed(const std::string& path) {
+    std::string name = path;
+    // As many links as the system follows.
+    for (int followed = 0; followed <= 40; followed++) {
+        std::string last = name.substr(name.find_last_of('/') + 1);
+        char* real = realpath(folderOf(name).c_str(), nullptr);
+        bool table = real && isOwnDescriptorTable(real);
+        free(real);
+        if (table)
+            return last == "1" ? 1 : last == "2" ? 2 : 0;
+        struct stat info;
+        char next[PATH_MAX];
+        ssize_t n = lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
+                        ? readlink(name.c_str(), next, sizeof next - 1)
+                        : -1;
+        if (n <= 0)
+            return 0;
+        std::string target(next, (size_t)n);
+        name = target[0] == '/' ? target : folderOf(name) + "/" + target;
     }
     return 0;
 }
@@ -48,6 +115,13 @@ FileTarget fileTarget(const std::string& path) {
     FileTarget target;
     target.given = target.path = path;
     if (path.empty()) {
+        target.cause = ENOENT;
+        return target;
+    }
+    // A standard stream closed at start-up has no name: whatever took its
+    // number since is not reached through /dev/stdout and the like.
+    int named = descriptorNamed(path);
+    if (named != 0 && !openAtStart[named]) {
         target.cause = ENOENT;
         return target;
     }
@@ -144,6 +218,11 @@ bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write
         removeLeftOver(temporaryNameOf(target.given));
     if (target.kind == FileKind::Stream || target.kind == FileKind::Folder)
         removeLeftOver(temporaryNameOf(target.path));
+    // The decision of the check made before the work, taken again: nothing
+    // it refuses is made or replaced (a read-only file in a folder the user
+    // may write would otherwise be renamed over).
+    if (!canWriteFile(target, cause))
+        return false;
     switch (target.kind) {
     case FileKind::StandardOutput: return writeInto(stdout, write, cause);
     case FileKind::StandardError: return writeInto(stderr, write, cause);

@@ -4,7 +4,7 @@
 #   store path without its leading "/", an option given where a value should
 #   be, an option given twice, input given to a replay, --save-replay where
 #   nothing is recorded, one file in two roles, a chain over a document the
-#   game keeps)
+#   game keeps, into its documents folder or its resource folder)
 #   prints one line naming the option and its value, then the usage, on the
 #   standard error, with status 2; nothing runs, nothing is printed on the
 #   standard output, and every file stays as it was (no file made, none
@@ -38,6 +38,14 @@ printf 'prefVersion = 4\n' > settings.txt
 ln -s ../settings.txt data/prefs.txt
 ln -s data/local_scores.txt link1.txt
 for i in $(seq 2 40); do ln -s "link$((i - 1)).txt" "link$i.txt"; done
+# The resource folder, a link to it and one into it; a resource that is a
+# link out of it.
+mkdir -p app/native
+printf 'read by the game\n' > app/native/README.md
+ln -s app/native res
+ln -s app/native/new.txt into.txt
+printf 'RIFF' > sound.wav
+ln -s ../../sound.wav app/native/sound.wav
 # Every name with its kind, size, time and link target, and every file's sum.
 snapshot() {
     find . -printf '%p %y %s %T@ %l\n' | sort
@@ -162,6 +170,15 @@ for file in data/prefs.txt data/local_scores.txt data/web_scores.txt.bad data/re
     wrong "--hashes \"$file\"$kept" --hashes $file $level 10
 done
 wrong "--hashes \"data/prefs.txt.tmp\" of run 2$kept" $level 10 --then --hashes data/prefs.txt.tmp $level 10
+for folder in data data/ ../w/data; do
+    wrong "--hashes \"$folder\": the game's documents folder, which the run may read or write" --hashes $folder $level 10
+done
+# The resource folder and every name in it, by any name, made or not.
+read="in the game's resource folder, which the run may read"
+for file in app/native/README.md app/native/new.txt app/x.txt app/native res/README.md into.txt sound.wav; do
+    wrong "--hashes \"$file\": $read" --hashes $file $level 10
+done
+wrong "--hashes \"app\": the game's resource folder, which the run may read" --hashes app $level 10
 
 # Names from outside with control bytes, in the lines that show them.
 name="$esc[2J$cr/x"

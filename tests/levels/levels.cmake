@@ -27,8 +27,9 @@
 #   file given is never changed.
 # - wrong_calls: every wrong call says in one line which option and value are
 #   at fault, then the usage, and changes no file (one file in two roles, an
-#   option given twice and a chain over a document the game keeps
-#   included); names from outside are shown escaped.
+#   option given twice and a chain over a document the game keeps, into its
+#   documents folder or into its resource folder included); names from
+#   outside are shown escaped.
 if(NOT TARGET zorbix2-sim)
   return()
 endif()

@@ -19,7 +19,8 @@
 #   missing file (whose target a refused run does not make); a fifo with a
 #   reader, the standard output and a pipe receive the chain, a refused run
 #   handing the reader nothing, not even its end, and two runs may write
-#   their chains one after the other there; no name in the documents folder
+#   their chains one after the other there, but a standard output closed at
+#   start-up is no file, by any name, and is refused before the run; no name in the documents folder
 #   is written, the longest name a folder takes is, a folder that lets no
 #   name go (append-only) refused before the run; a run that ended on a pilot's
 #   error or a script error still writes the chain of what it ran;
@@ -251,6 +252,13 @@ head -n 1 out.txt | grep -qx "score 0" && tail -n 3 out.txt | cmp -s - chain.txt
 "$sim" --hashes /dev/fd/3 1001 130 3>&1 > /dev/null | cmp -s - chain.txt || fail "--hashes into a pipe"
 "$sim" --hashes /dev/stdout 1001 130 --then --hashes /dev/stdout 1001 130 | grep -v '^[a-z=]' > both.txt
 cat chain.txt chain.txt | cmp -s - both.txt || fail "two chains into /dev/stdout: $(cat both.txt)"
+for name in /dev/stdout /dev/fd/1 /proc/self/fd/1; do
+    "$sim" --hashes $name 1001 130 >&- 2> errors.txt
+    status=$?
+    [ $status -eq 1 ] || fail "--hashes $name, the output closed: status $status"
+    [ "$(cat errors.txt)" = "$sim: cannot write $name: No such file or directory" ] ||
+        fail "--hashes $name, the output closed: said \"$(cat errors.txt)\""
+done
 # Results lost on a full disk.
 "$sim" 1001 10 > /dev/full 2> errors.txt
 status=$?

@@ -1,7 +1,9 @@
 // Outputs a user names and the one whole-file writer: what each kind of name
-// gives, that a stream is written in place and never replaced, and that no
+// gives, that the check before the work and the write take one decision,
+// that a stream is written in place and never replaced, and that no
 // temporary file outlives the next write, a kill or a second writer included.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,7 +13,10 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/FileTarget.h"
@@ -34,6 +39,49 @@ protected:
     }
     TempGameDir dir;
 };
+
+// What a file holds, but its last newline; "(none)" when it cannot be read.
+std::string textOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return "(none)";
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+// Runs report() in a child process and returns what it reported; as the
+// unprivileged user 65534 when asked and this process is root, whom no
+// permission stops. *ran is false when the user cannot be taken.
+std::string reportOfChild(const std::function<std::string()>& report, bool unprivileged, bool* ran) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    fflush(stdout);
+    fflush(stderr);
+    pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (unprivileged && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(77);
+        std::string text = report();
+        _exit(write(ends[1], text.data(), text.size()) == (ssize_t)text.size() ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, (size_t)n);
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    *ran = !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
+    return text;
+}
+
+// "allowed" or the cause.
+std::string outcome(bool ok, int cause) { return ok ? "allowed" : strerror(cause); }
 }  // namespace
 
 TEST_F(FileTargetTest, EachKindOfNameIsDecidedOnce) {
@@ -83,6 +131,100 @@ TEST_F(FileTargetTest, EachKindOfNameIsDecidedOnce) {
     struct stat out, err;
     if (fstat(1, &out) == 0 && fstat(2, &err) == 0 && (out.st_dev != err.st_dev || out.st_ino != err.st_ino)) {
         EXPECT_EQ(fileTarget("/dev/stderr").kind, FileKind::StandardError);
+    }
+}
+
+// The check before the work and the write take one decision: what the check
+// refuses the write refuses, with the same cause, and the file stays as it
+// was (a read-only file in a folder the user may write included, which a
+// replacement could otherwise rename over); what it allows is written.
+TEST_F(FileTargetTest, TheCheckAndTheWriteTakeOneDecision) {
+    ASSERT_EQ(chmod(dir.root.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(path("open").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(path("shut").c_str(), 0700), 0);
+    for (const char* name : {"open/readonly.txt", "open/writable.txt", "shut/writable.txt"})
+        dir.write(name, "old\n");
+    ASSERT_EQ(symlink("readonly.txt", path("open/link.txt").c_str()), 0);
+    ASSERT_EQ(chmod(path("open/readonly.txt").c_str(), 0444), 0);
+    for (const char* name : {"open/writable.txt", "shut/writable.txt"})
+        ASSERT_EQ(chmod(path(name).c_str(), 0666), 0);
+    ASSERT_EQ(chmod(path("open").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path("shut").c_str(), 0555), 0);
+    struct Case {
+        const char* name;
+        int cause;  // 0: written
+        const char* before;
+    } cases[] = {
+        {"open/readonly.txt", EACCES, "old"}, {"open/link.txt", EACCES, "old"}, {"shut/writable.txt", EACCES, "old"},
+        {"shut/new.txt", EACCES, "(none)"},   {"open/writable.txt", 0, "old"},  {"open/new.txt", 0, "(none)"},
+    };
+    std::string expected;
+    for (const Case& c : cases)
+        expected += std::string(c.name) + ": check " + outcome(!c.cause, c.cause) + ", write " +
+                    outcome(!c.cause, c.cause) + ", text " + (c.cause ? c.before : "new") + "\n";
+    bool ran = true;
+    std::string report = reportOfChild(
+        [&] {
+            std::string text;
+            for (const Case& c : cases) {
+                FileTarget target = fileTarget(path(c.name));
+                int checkCause = 0, writeCause = 0;
+                bool check = canWriteFile(target, &checkCause);
+                bool written = writeFile(target, writeText, &writeCause);
+                text += std::string(c.name) + ": check " + outcome(check, checkCause) + ", write " +
+                        outcome(written, writeCause) + ", text " + textOf(path(c.name)) + "\n";
+            }
+            return text;
+        },
+        true, &ran);
+    if (!ran)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(report, expected);
+}
+
+// A standard stream closed when the process started has no name: /dev/stdout
+// and the like, and links to them, name nothing, for the check and the write
+// alike, whatever file has taken the stream's number since; that file is
+// reached by its own name only, and replaced there as any file.
+TEST_F(FileTargetTest, AStreamClosedAtStartUpHasNoName) {
+    for (int fd : {1, 2}) {
+        SCOPED_TRACE(fd);
+        std::string number = std::to_string(fd);
+        dir.write("taken.txt", "old\n");
+        ASSERT_EQ(symlink(fd == 1 ? "/dev/stdout" : "/dev/stderr", path("link" + number).c_str()), 0);
+        const std::string names[] = {fd == 1 ? "/dev/stdout" : "/dev/stderr", "/dev/fd/" + number,
+                                     "/proc/self/fd/" + number, "/proc/thread-self/fd/" + number,
+                                     path("link" + number)};
+        std::string expected = "taken at " + number + "\n";
+        for (const std::string& name : names)
+            expected += name + ": check No such file or directory, write No such file or directory\n";
+        expected += "then: old\nby its own name: regular, allowed, new\n";
+        bool ran = true;
+        std::string report = reportOfChild(
+            [&] {
+                close(fd);
+                noteStandardStreams();
+                // Open for writing: a write that went through the stream
+                // would land in it.
+                int taken = open(path("taken.txt").c_str(), O_RDWR);
+                std::string text = "taken at " + std::to_string(taken) + "\n";
+                for (const std::string& name : names) {
+                    FileTarget target = fileTarget(name);
+                    int checkCause = 0, writeCause = 0;
+                    bool check = canWriteFile(target, &checkCause);
+                    bool written = writeFile(target, writeText, &writeCause);
+                    text += name + ": check " + outcome(check, checkCause) + ", write " + outcome(written, writeCause) +
+                            "\n";
+                }
+                text += "then: " + textOf(path("taken.txt")) + "\n";
+                FileTarget own = fileTarget(path("taken.txt"));
+                int cause = 0;
+                bool written = writeFile(own, writeText, &cause);
+                return text + "by its own name: " + (own.kind == FileKind::Regular ? "regular" : "not regular") + ", " +
+                       outcome(written, cause) + ", " + textOf(path("taken.txt")) + "\n";
+            },
+            false, &ran);
+        EXPECT_EQ(report, expected);
     }
 }
 

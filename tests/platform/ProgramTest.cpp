@@ -31,8 +31,8 @@ struct GameRun {
 
 // Runs the game in its working directory with extra environment settings and
 // the tests' documents folder; the desktop back end gets no display to open
-// its window on.
-GameRun runGame(const std::vector<std::string>& settings, bool headless = true) {
+// its window on. Its standard output is closed when asked.
+GameRun runGame(const std::vector<std::string>& settings, bool headless = true, bool closedOutput = false) {
     std::vector<std::string> env;
     for (char** e = environ; *e; e++) {
         std::string entry = *e;
@@ -53,6 +53,8 @@ GameRun runGame(const std::vector<std::string>& settings, bool headless = true) 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (closedOutput)
+        posix_spawn_file_actions_addclose(&actions, 1);
     std::string program = std::string(ZORBIX_GAME_DIR) + "/zorbix2";
     char* argv[] = {&program[0], nullptr};
     pid_t pid;
@@ -283,26 +285,49 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     }
     remove(link.c_str());
     remove(prefs.c_str());
-    // Nor is any other name in that folder, or the input the game reads:
-    // both are refused at start-up, before anything is written.
+    // Nor is any other name in that folder, or the folder; nor anything the
+    // game reads: a name in its resource folder (here through a link to it),
+    // the input. All are refused at start-up, before anything is written.
     std::string input = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".input";
+    std::string resources = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".resources";
+    std::string made = "zorbix-program-test-" + std::to_string(getpid()) + ".png";
     std::ofstream(input) << "3 key Up down\n";
+    ASSERT_EQ(symlink((std::string(ZORBIX_GAME_DIR) + "/app/native").c_str(), resources.c_str()), 0);
     struct Refusal {
-        std::string shot, why;
+        std::string shot, why, made;
     } refusals[] = {
-        {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder"},
-        {input, "it is the file ZORBIX_INPUT names, which the game reads"},
+        {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder",
+         std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png"},
+        {getenv("ZORBIX_DOCUMENTS"), "it is the game's documents folder", ""},
+        {resources + "/" + made, "it is in the game's resource folder, which the game reads",
+         std::string(ZORBIX_GAME_DIR) + "/app/native/" + made},
+        {input, "it is the file ZORBIX_INPUT names, which the game reads", ""},
     };
     for (const Refusal& r : refusals) {
         GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_INPUT=" + input, "ZORBIX_SCREENSHOT=" + r.shot});
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.errors, "cannot write the screenshot " + r.shot + ": " + r.why + "\n");
-        if (r.shot != input) {
-            EXPECT_NE(access(r.shot.c_str(), F_OK), 0);
+        if (!r.made.empty()) {
+            EXPECT_NE(access(r.made.c_str(), F_OK), 0) << r.made;
+            remove(r.made.c_str());
         }
     }
     EXPECT_EQ(contentsOf(input), "3 key Up down\n");
     remove(input.c_str());
+    remove(resources.c_str());
+}
+
+// A standard output closed at start-up is no output, by any of its names,
+// though a file the game opens (its music) takes its number.
+TEST(Program, AClosedStandardOutputIsNoScreenshot) {
+    for (const char* name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        GameRun run = runGame({"ZORBIX_FRAMES=5", std::string("ZORBIX_SCREENSHOT=") + name}, true, true);
+        EXPECT_EQ(run.status, 1) << name;
+        size_t at = run.errors.rfind("cannot write the screenshot ");
+        ASSERT_NE(at, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.substr(at),
+                  std::string("cannot write the screenshot ") + name + ": No such file or directory\n");
+    }
 }
 
 // One game or simulator at a time on a documents folder: a second one says

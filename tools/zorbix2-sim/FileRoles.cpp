@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DocumentsFolder.h"
+#include "core/myfopen.h"
 #include "levelplay/HashChain.h"
 #include "levelplay/Replay.h"
 #include "platform/sameFile.h"
@@ -70,6 +71,20 @@ static std::string copyOverGivenFile(size_t i, const std::vector<Run>& runs) {
     return "";
 }
 
+// What a chain at path would go into that the game keeps or reads: its
+// documents folder, or its resource folder; "" for neither.
+static std::string placeOfGameFiles(const std::string& path) {
+    if (isGameDocumentPath(path))
+        return isDocumentsFolderPath(path)
+                   ? "the game's documents folder, which the run may read or write"
+                   : "a file the game keeps in its documents folder, which the run may read or write";
+    bool itself = false;
+    if (isGameRessourcePath(path, &itself))
+        return itself ? "the game's resource folder, which the run may read"
+                      : "in the game's resource folder, which the run may read";
+    return "";
+}
+
 int checkFileRoles(const char* program, const std::vector<Run>& runs) {
     for (size_t i = 0; i < runs.size(); i++) {
         for (const GivenFile& out : filesOf(runs[i])) {
@@ -82,10 +97,10 @@ int checkFileRoles(const char* program, const std::vector<Run>& runs) {
             return wrongCall(program, wrong);
     }
     for (size_t i = 0; i < runs.size(); i++)
-        for (const GivenFile& out : filesOf(runs[i]))
-            if (out.written && isGameDocumentPath(out.path))
-                return wrongCall(program, shown(out, i, runs.size()) +
-                                              ": a file the game keeps in its documents folder, which the run may "
-                                              "read or write");
+        for (const GivenFile& out : filesOf(runs[i])) {
+            std::string why = out.written ? placeOfGameFiles(out.path) : "";
+            if (!why.empty())
+                return wrongCall(program, shown(out, i, runs.size()) + ": " + why);
+        }
     return -1;
 }
