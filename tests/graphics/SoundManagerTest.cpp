@@ -18,6 +18,7 @@
 #include "graphics/AudioPlayer.h"
 #include "graphics/SoundManager.h"
 #include "platform/mmrenderer.h"
+#include "support/ScratchDocuments.h"
 
 namespace {
 
@@ -218,10 +219,8 @@ TEST_F(SoundManagerTest, ShortNamesDoNotThrow) {
 // Each of these needs a process of its own: OpenAL picks its output once.
 TEST(SoundOutput, PlayedEffectIsFoundInTheRecordedMix) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // A fixed place: the child process runs this test body again and must
-    // find the same files.
-    const std::string folder = ZORBIX_BINARY_DIR "/sound_mix_test";
-    mkdir(folder.c_str(), 0755);
+    // The child process runs this test body again and must find the same files.
+    const std::string folder = scratchDocumentsSubfolder("sound_mix_test");
     const std::string config = folder + "/alsoft.conf";
     const std::string recording = folder + "/mix.wav";
     remove(recording.c_str());
@@ -296,7 +295,8 @@ TEST(SoundOutput, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
 // game says its one line, nothing else.
 TEST(SoundOutput, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string config = ZORBIX_BINARY_DIR "/no_sound_card.conf";
+    const std::string folder = scratchDocumentsSubfolder("no_sound_card");
+    const std::string config = folder + "/alsa.conf";
     std::ofstream(config) << "# no cards, no devices\n";
     EXPECT_EXIT(
         {
@@ -310,6 +310,8 @@ TEST(SoundOutput, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
             exit(sounds->hasDevice ? 3 : 0);
         },
         testing::ExitedWithCode(0), testing::Eq("No audio device: the game runs without sound.\n"));
+    remove(config.c_str());
+    rmdir(folder.c_str());
 }
 
 // A deferred device opens at the first play, with the roll-off set before it.
