@@ -6,7 +6,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +18,7 @@
 #include "platform/replaceFileWhole.h"
 #include "support/CommandOutput.h"
 #include "support/FolderHolder.h"
+#include "support/KillAtEachStep.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -122,26 +122,14 @@ TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed files" : "named at once");
         WholeFileFaults::noUnnamedFiles = !unnamed;
-        static int stopAt, reached;
-        bool stopped = true;
-        for (stopAt = 1; stopped && stopAt < 20; stopAt++) {
-            SCOPED_TRACE(stopAt);
+        KillAtEachStep kills(20);
+        while (kills.next()) {
+            SCOPED_TRACE(kills.stop());
             dir.write("out.txt", "old\n");
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                reached = 0;
-                WholeFileFaults::beforeStep = [] {
-                    if (++reached == stopAt)
-                        _exit(0);
-                };
+            kills.run([&] {
                 int cause = 0;
                 writeTo("out.txt", &cause);
-                _exit(3);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            });
             std::string text = dir.readDocument("../out.txt");
             EXPECT_TRUE(text == "old\n" || text == "new\n") << text;
             int cause = 0;
@@ -149,7 +137,7 @@ TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
             EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
             EXPECT_EQ(entries(), "out.txt ");
         }
-        EXPECT_FALSE(stopped);
+        EXPECT_TRUE(kills.ranToTheEnd());
     }
 }
 
