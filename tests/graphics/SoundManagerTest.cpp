@@ -238,10 +238,20 @@ TEST(SoundOutput, PlayedEffectIsFoundInTheRecordedMix) {
             Coord ship(100.0f, 100.0f, 0.0f);
             Coord far(100.0f, 3600.0f, 0.0f);
             sounds->setListenerPosition(ship);
-            sounds->playSound(kSounds + "blip2.caf", ship);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            sounds->playSound(kSounds + "blip2.caf", far);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Each sound plays until the recording has grown by its length and
+            // a margin for what the writer still buffers (a busy machine may
+            // starve the mixer for a while).
+            const long effectBytes = (long)waveSamples(ZORBIX_GAME_DIR "/app/native/data/sounds/blip2.wav").size() * 2;
+            auto recorded = [&] {
+                struct stat st;
+                return stat(recording.c_str(), &st) == 0 ? (long)st.st_size : 0L;
+            };
+            for (Coord* at : {&ship, &far}) {
+                const long enough = recorded() + effectBytes + 16384;
+                sounds->playSound(kSounds + "blip2.caf", *at);
+                for (int waited = 0; waited < 15000 && recorded() < enough; waited += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
             alutExit();  // closes the device: the recording is complete
             exit(0);
         },
