@@ -89,32 +89,32 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     TempGameDir dir;
     const std::string data = dir.root + "/data", old = dir.root + "/data.old";
     dir.writeDocument("replay_local_1.txt.tmp", "left by a kill\n");
-    int failed = inChild([&]() {
+    std::string failed = reportOfChild([&]() -> std::string {
         std::string refusal;
         if (!holdDocumentsFolder(&refusal))
-            return 1;
+            return "not held: " + refusal;
         if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
-            return 2;
+            return "not renamed";
         if (!writeDocumentBytes("prefs.txt", "mine\n") || myRemoveForDocument("replay_local_1.txt.tmp") != 0)
-            return 3;
+            return "not saved or removed";
         std::string read;
         int openError = 0;
         if (!readDocumentBytes("prefs.txt", 100, &read, &openError) || read != "mine\n")
-            return 4;
+            return "read back " + read;
         std::vector<std::string> names = listDocuments();
         if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() || keepDocumentAsBad("prefs.txt") != 0)
-            return 5;
+            return "not listed or set aside";
         // Named as it was held.
         if (pathToDocument("prefs.txt") != data + "/prefs.txt")
-            return 6;
+            return "shown as " + pathToDocument("prefs.txt");
         // Outputs are refused in the folder held, wherever it now is, and
         // not in the new one.
         if (!isGameDocumentPath(old + "/shot.png") || isGameDocumentPath(data + "/shot.png"))
-            return 7;
+            return "outputs refused in the wrong folder";
         FolderHolder other(data);
-        return other.held() ? 0 : 8;
+        return other.held() ? "" : "the new folder is not free";
     });
-    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(failed, "");
     EXPECT_EQ(fileText(old + "/prefs.txt.bad"), "mine\n");
     EXPECT_EQ(access((old + "/replay_local_1.txt.tmp").c_str(), F_OK), -1);
     EXPECT_EQ(access((data + "/prefs.txt").c_str(), F_OK), -1);
@@ -130,27 +130,30 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     ASSERT_EQ(chmod(dir.root.c_str(), 0711), 0);
     ASSERT_EQ(chown(data.c_str(), geteuid() == 0 ? nobodyId : geteuid(), geteuid() == 0 ? nobodyId : getegid()), 0);
     ASSERT_EQ(chmod(data.c_str(), 0300), 0);
-    int failed = inChild(
-        [&]() {
+    bool ran = false;
+    std::string failed = reportOfChild(
+        [&]() -> std::string {
             std::string refusal;
             if (holdDocumentsFolder(&refusal))
-                return 1;
-            return refusal == "the documents folder " + data + " cannot be held: " + strerror(EACCES) ? 0 : 2;
+                return std::string("held");
+            std::string expected = "the documents folder " + data + " cannot be held: " + strerror(EACCES);
+            return refusal == expected ? "" : refusal;
         },
-        true);
-    EXPECT_EQ(failed, 0);
+        true, &ran);
+    EXPECT_TRUE(ran) << "cannot run as an unprivileged user";
+    EXPECT_EQ(failed, "");
     ASSERT_EQ(chmod(data.c_str(), 0700), 0);
 
     const std::string unmade = dir.root + "/missing/data";
     setenv("ZORBIX_DOCUMENTS", unmade.c_str(), 1);
-    failed = inChild([&]() {
+    failed = reportOfChild([&]() -> std::string {
         std::string refusal;
         if (!holdDocumentsFolder(&refusal) || DocumentsFolder::get().held())
-            return 1;
+            return "held, or refused: " + refusal;
         testing::internal::CaptureStderr();
         bool saved = writeDocumentBytes("prefs.txt", "x");
         std::string told = testing::internal::GetCapturedStderr();
-        return !saved && told == "cannot save " + unmade + "/prefs.txt: " + strerror(ENOENT) + "\n" ? 0 : 2;
+        return !saved && told == "cannot save " + unmade + "/prefs.txt: " + strerror(ENOENT) + "\n" ? "" : told;
     });
-    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(failed, "");
 }

@@ -6,12 +6,15 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,16 @@ inline std::string escapeHtml(const std::string& text) {
     return out;
 }
 
+// Writes a file of the gallery whole: through a name of this process's own,
+// renamed over the old one, so that programs drawing the gallery at once never
+// leave or read half a file.
+inline void writeWhole(const std::string& path, const std::string& text) {
+    std::string part = path + "." + std::to_string(getpid()) + ".part";
+    std::ofstream(part, std::ios::binary | std::ios::trunc) << text;
+    if (std::rename(part.c_str(), path.c_str()) != 0)
+        std::remove(part.c_str());
+}
+
 // Rewrites index.html from the pictures in the folder, in name order; a
 // picture's caption is its <name>.txt beside it, or its name.
 inline void writeIndex() {
@@ -59,7 +72,7 @@ inline void writeIndex() {
         closedir(d);
     }
     std::sort(names.begin(), names.end());
-    std::ofstream html(dir + "/index.html");
+    std::ostringstream html;
     html << "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>zorbix2 gallery</title>\n"
          << "<style>body{background:#222;color:#ddd;font-family:sans-serif}figure{display:inline-block;"
          << "margin:8px}img{width:512px;border:1px solid #555}</style></head><body>\n<h1>zorbix2 gallery</h1>\n";
@@ -72,6 +85,7 @@ inline void writeIndex() {
              << "</figcaption></figure>\n";
     }
     html << "</body></html>\n";
+    writeWhole(dir + "/index.html", html.str());
 }
 
 // A screen that draws what the picture shows.
@@ -95,7 +109,7 @@ inline int takePicture(const std::string& name, const std::string& caption, std:
     std::string dir = directory();
     if (!graphicstest::writePng(p, dir + "/" + name + ".png"))
         return 0;
-    std::ofstream(dir + "/" + name + ".txt") << caption;
+    writeWhole(dir + "/" + name + ".txt", caption);
     writeIndex();
     return p.litCount();
 }

@@ -159,8 +159,8 @@ TEST_F(ScreenGallery, LevelScreens) {
                              whole.rgba.begin() + ((size_t)y * whole.width + part.width) * 4);
         EXPECT_GT(part.litCount(), 500);
         EXPECT_TRUE(graphicstest::writePng(part, gallery::directory() + "/screen-info-640x400.png"));
-        std::ofstream(gallery::directory() + "/screen-info-640x400.txt")
-            << "the level information on a 640 x 400 screen: the larger text";
+        gallery::writeWhole(gallery::directory() + "/screen-info-640x400.txt",
+                            "the level information on a 640 x 400 screen: the larger text");
         gallery::writeIndex();
     }
     picture("screen-play-again", "play again?", new StateRestartGame(levelPath(0), false));
@@ -227,9 +227,9 @@ TEST_F(ScreenGallery, Switches) {
         graphicstest::Pixels p = graphicstest::readPixels();
         std::string name = "switch-mid-turn-type-" + std::to_string(type);
         EXPECT_TRUE(graphicstest::writePng(p, gallery::directory() + "/" + name + ".png"));
-        std::ofstream(gallery::directory() + "/" + name + ".txt")
-            << "a type " << type << " switch eight updates in: the title turning out, "
-            << (type == 1 ? "the game type" : "the about screen") << " turning in";
+        gallery::writeWhole(gallery::directory() + "/" + name + ".txt",
+                            "a type " + std::to_string(type) + " switch eight updates in: the title turning out, " +
+                                (type == 1 ? "the game type" : "the about screen") + " turning in");
         gallery::writeIndex();
         for (int i = 0; i < 60 && game->isInTransition(); i++)
             game->updateState();

@@ -20,6 +20,7 @@
 #include "platform/mmrenderer.h"
 #include "savedata/Preferences.h"
 #include "support/HeadlessGame.h"
+#include "support/ScratchDocuments.h"
 
 namespace {
 
@@ -286,8 +287,8 @@ TEST(Renderer, StopKeepsTheTrackAndOnlyRequestedContextsPostEvents) {
 // A process of its own: OpenAL picks its output once.
 TEST(MusicOutput, TrackIsStreamedToTheAudioDevice) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string folder = ZORBIX_BINARY_DIR "/music_output_test";
-    mkdir(folder.c_str(), 0755);
+    // The child process runs this test body again and must find the same files.
+    const std::string folder = scratchDocumentsSubfolder("music_output_test");
     const std::string config = folder + "/alsoft.conf";
     const std::string output = folder + "/music.wav";
     remove(output.c_str());

@@ -18,6 +18,7 @@
 #include "graphics/AudioPlayer.h"
 #include "graphics/SoundManager.h"
 #include "platform/mmrenderer.h"
+#include "support/ScratchDocuments.h"
 
 namespace {
 
@@ -218,10 +219,8 @@ TEST_F(SoundManagerTest, ShortNamesDoNotThrow) {
 // Each of these needs a process of its own: OpenAL picks its output once.
 TEST(SoundOutput, PlayedEffectIsFoundInTheRecordedMix) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // A fixed place: the child process runs this test body again and must
-    // find the same files.
-    const std::string folder = ZORBIX_BINARY_DIR "/sound_mix_test";
-    mkdir(folder.c_str(), 0755);
+    // The child process runs this test body again and must find the same files.
+    const std::string folder = scratchDocumentsSubfolder("sound_mix_test");
     const std::string config = folder + "/alsoft.conf";
     const std::string recording = folder + "/mix.wav";
     remove(recording.c_str());
@@ -239,10 +238,20 @@ TEST(SoundOutput, PlayedEffectIsFoundInTheRecordedMix) {
             Coord ship(100.0f, 100.0f, 0.0f);
             Coord far(100.0f, 3600.0f, 0.0f);
             sounds->setListenerPosition(ship);
-            sounds->playSound(kSounds + "blip2.caf", ship);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            sounds->playSound(kSounds + "blip2.caf", far);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // Each sound plays until the recording has grown by its length and
+            // a margin for what the writer still buffers (a busy machine may
+            // starve the mixer for a while).
+            const long effectBytes = (long)waveSamples(ZORBIX_GAME_DIR "/app/native/data/sounds/blip2.wav").size() * 2;
+            auto recorded = [&] {
+                struct stat st;
+                return stat(recording.c_str(), &st) == 0 ? (long)st.st_size : 0L;
+            };
+            for (Coord* at : {&ship, &far}) {
+                const long enough = recorded() + effectBytes + 16384;
+                sounds->playSound(kSounds + "blip2.caf", *at);
+                for (int waited = 0; waited < 15000 && recorded() < enough; waited += 10)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
             alutExit();  // closes the device: the recording is complete
             exit(0);
         },
@@ -296,7 +305,8 @@ TEST(SoundOutput, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
 // game says its one line, nothing else.
 TEST(SoundOutput, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::string config = ZORBIX_BINARY_DIR "/no_sound_card.conf";
+    const std::string folder = scratchDocumentsSubfolder("no_sound_card");
+    const std::string config = folder + "/alsa.conf";
     std::ofstream(config) << "# no cards, no devices\n";
     EXPECT_EXIT(
         {
@@ -310,6 +320,8 @@ TEST(SoundOutput, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
             exit(sounds->hasDevice ? 3 : 0);
         },
         testing::ExitedWithCode(0), testing::Eq("No audio device: the game runs without sound.\n"));
+    remove(config.c_str());
+    rmdir(folder.c_str());
 }
 
 // A deferred device opens at the first play, with the roll-off set before it.

@@ -3,7 +3,6 @@
 // and the clean-up of downloads.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
@@ -12,6 +11,7 @@
 #include "levelplay/Replay.h"
 #include "savedata/Preferences.h"
 #include "support/FileSizeLimit.h"
+#include "support/KillAtEachStep.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -215,27 +215,12 @@ TEST_F(ReplayTest, ASaveStoppedAtAnyStepLeavesNoReplayOrAWholeOne) {
     Replay* r = recorded(steps);
     ASSERT_EQ(r->save("whole.txt"), 1);
     const std::string whole = dir.readDocument("whole.txt");
-    static int stopAt, reached;
-    bool stopped = true;
-    for (stopAt = 1; stopped && stopAt < 100; stopAt++) {
-        SCOPED_TRACE(stopAt);
+    KillAtEachStep kills(100);
+    while (kills.next()) {
+        SCOPED_TRACE(kills.stop());
         TempGameDir run;
         Preferences::reloadForTests();
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            reached = 0;
-            DocumentWriteFaults::beforeStep = [] {
-                if (++reached == stopAt)
-                    _exit(0);
-            };
-            r->save();
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        stopped = WEXITSTATUS(status) == 0;
+        bool stopped = kills.run([&] { r->save(); });
         if (run.documentExists("replay_local_1.txt"))
             EXPECT_EQ(run.readDocument("replay_local_1.txt"), whole);
         else
@@ -249,8 +234,8 @@ TEST_F(ReplayTest, ASaveStoppedAtAnyStepLeavesNoReplayOrAWholeOne) {
             EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
     }
     // Both writes were stopped at every step, and a save left alone ends.
-    EXPECT_FALSE(stopped);
-    EXPECT_GE(stopAt, 14);
+    EXPECT_TRUE(kills.ranToTheEnd());
+    EXPECT_GE(kills.stop(), 13);
     delete r;
 }
 

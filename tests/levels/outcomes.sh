@@ -268,11 +268,14 @@ status=$?
 # One process at a time on a documents folder: another one that holds it
 # (flock, as the game and the simulator hold it) makes a good call end at
 # once, status 1, before any document is read or written; the hold goes with
-# its process.
+# its process. The holder tells through a fifo that it holds the folder
+# (flock runs its command once the lock is taken).
 ls -lA --time-style=full-iso data > before.txt
-flock -o data sh -c 'echo $$ > sleeper.txt; exec sleep 30' > /dev/null 2>&1 &
+mkfifo held
+flock -o data sh -c 'echo $$ > held; exec sleep 30' > /dev/null 2>&1 &
 holder=$!
-sleep 0.5
+sleeper=$(timeout 60 cat held)
+[ -n "$sleeper" ] || fail "a documents folder in use: the holder never held it"
 "$sim" --save-replay 1004 120 > out.txt 2> errors.txt
 status=$?
 [ $status -eq 1 ] || fail "a documents folder in use: status $status"
@@ -282,6 +285,6 @@ status=$?
 ls -lA --time-style=full-iso data | cmp -s - before.txt || fail "a documents folder in use: its files changed"
 kill -9 $holder
 wait $holder 2> /dev/null
-kill "$(cat sleeper.txt)"
+[ -z "$sleeper" ] || kill "$sleeper"
 "$sim" 1001 10 > /dev/null 2> errors.txt || fail "a documents folder held by a killed process: status $?: $(cat errors.txt)"
 exit $failed

@@ -51,11 +51,11 @@ protected:
         ASSERT_EQ(netNamespaceError(), "");
         FlowTest::SetUp();
     }
-    // Frames until the shown screen asks for a switch (at most two seconds
-    // of frames, the server answering in between).
+    // Frames until the shown screen asks for a switch (at most the test
+    // server's 30 seconds of frames, the server answering in between).
     void runUntilSwitch() {
         int before = driver.switchCount();
-        for (int i = 0; i < 400 && driver.switchCount() == before; i++) {
+        for (int i = 0; i < 6000 && driver.switchCount() == before; i++) {
             driver.frame();
             usleep(5000);
         }
@@ -133,9 +133,10 @@ TEST_F(ScreensOnline, AFailedUploadStopsTheWalk) {
         Scores::getInstance()->addLocalScore(levelPath(level), "me", 100 + level, level, 100, 2);
     driver.show(new StateSendScores());
     driver.frame();
-    for (int i = 0; i < 400 && server->requests().empty(); i++)
+    for (int i = 0; i < 6000 && server->requests().empty(); i++)
         usleep(5000);
-    usleep(100000);
+    // Only a frame starts the next upload; the reset ends the server's
+    // thread after its answer to this one.
     std::vector<std::string> requests = server->requests();
     server.reset();
     runUntilSwitch();
@@ -165,7 +166,7 @@ TEST_F(ScreensOnline, CancelClosesTheConnection) {
     driver.run(5);
     driver.tap(screen->getCancelButton());
     driver.arrived<StateChooseLevel>(2);
-    for (int i = 0; i < 200 && server.eofCount() == 0; i++)
+    for (int i = 0; i < 6000 && server.eofCount() == 0; i++)
         usleep(5000);
     EXPECT_EQ(server.eofCount(), 1);
 }

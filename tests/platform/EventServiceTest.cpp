@@ -45,7 +45,8 @@ TEST_F(EventService, PushesFromOtherThreadsArriveWhole) {
     int received = 0;
     while (received < threads * perThread) {
         bps_event_t* event = nullptr;
-        ASSERT_EQ(bps_get_event(&event, 1000), BPS_SUCCESS);
+        // Waits as long as a busy machine may hold the pushers up.
+        ASSERT_EQ(bps_get_event(&event, 30000), BPS_SUCCESS);
         ASSERT_NE(event, nullptr);
         ASSERT_EQ(bps_event_get_domain(event), domain);
         ASSERT_EQ(bps_event_get_code(event), 7u);

@@ -3,12 +3,10 @@
 // that a stream is written in place and never replaced, and that no
 // temporary file outlives the next write, a kill or a second writer included.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +22,8 @@
 #include "platform/replaceFileWhole.h"
 #include "support/CommandOutput.h"
 #include "support/FolderHolder.h"
+#include "support/InChild.h"
+#include "support/KillAtEachStep.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -48,35 +48,6 @@ std::string textOf(const std::string& path) {
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
-    return text;
-}
-
-// Runs report() in a child process and returns what it reported; as the
-// unprivileged user 65534 when asked and this process is root, whom no
-// permission stops. *ran is false when the user cannot be taken.
-std::string reportOfChild(const std::function<std::string()>& report, bool unprivileged, bool* ran) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "no pipe";
-    fflush(stdout);
-    fflush(stderr);
-    pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        if (unprivileged && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(77);
-        std::string text = report();
-        _exit(write(ends[1], text.data(), text.size()) == (ssize_t)text.size() ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, (size_t)n);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    *ran = !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
     return text;
 }
 
@@ -264,26 +235,14 @@ TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
     for (bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed files" : "named at once");
         WholeFileFaults::noUnnamedFiles = !unnamed;
-        static int stopAt, reached;
-        bool stopped = true;
-        for (stopAt = 1; stopped && stopAt < 20; stopAt++) {
-            SCOPED_TRACE(stopAt);
+        KillAtEachStep kills(20);
+        while (kills.next()) {
+            SCOPED_TRACE(kills.stop());
             dir.write("out.txt", "old\n");
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                reached = 0;
-                WholeFileFaults::beforeStep = [] {
-                    if (++reached == stopAt)
-                        _exit(0);
-                };
+            kills.run([&] {
                 int cause = 0;
                 writeTo("out.txt", &cause);
-                _exit(3);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            });
             std::string text = dir.readDocument("../out.txt");
             EXPECT_TRUE(text == "old\n" || text == "new\n") << text;
             int cause = 0;
@@ -291,7 +250,7 @@ TEST_F(FileTargetTest, AKilledWriteLeavesNothingTheNextWriteKeeps) {
             EXPECT_EQ(dir.readDocument("../out.txt"), "new\n");
             EXPECT_EQ(entries(), "out.txt ");
         }
-        EXPECT_FALSE(stopped);
+        EXPECT_TRUE(kills.ranToTheEnd());
     }
 }
 

@@ -3,31 +3,27 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/KeyNames.h"
 #include "platform/bps.h"
 #include "support/HeadlessGame.h"
+#include "support/ScratchFolder.h"
 #include "support/TempGameDir.h"
 
 TEST(HeadlessInput, ScriptedTouchesAndFrameLimit) {
-    const char* path = "/tmp/zorbix-input-test.txt";
-    FILE* f = fopen(path, "w");
-    ASSERT_NE(f, nullptr);
-    fputs(
-        "# frame event\n"
-        "3 touch 4 100 50   # finger down\n"
-        "\n"
-        "5 move 4 110 60\n"
-        "7 release 4\n"
-        "8 inactive\n"
-        "2 swipedown\n",
-        f);
-    fclose(f);
+    ScratchFolder scratch;
+    std::string path = scratch.write("input.txt",
+                                     "# frame event\n"
+                                     "3 touch 4 100 50   # finger down\n"
+                                     "\n"
+                                     "5 move 4 110 60\n"
+                                     "7 release 4\n"
+                                     "8 inactive\n"
+                                     "2 swipedown\n");
     setenv("ZORBIX_HEADLESS", "1", 1);
-    setenv("ZORBIX_INPUT", path, 1);
+    setenv("ZORBIX_INPUT", path.c_str(), 1);
     setenv("ZORBIX_FRAMES", "10", 1);
     ASSERT_EQ(mainStartUp(), 0);
     unsetenv("ZORBIX_INPUT");
@@ -48,7 +44,6 @@ TEST(HeadlessInput, ScriptedTouchesAndFrameLimit) {
     std::vector<int> expected = {-1, -1, 550, 550, 540, 540, -1, -1, -1, -1};
     EXPECT_EQ(xs, expected);
     mainShutDown();
-    remove(path);
 }
 
 // SDL is the authority on names, in any of its spellings; the game's table
@@ -89,7 +84,7 @@ TEST(HeadlessInput, KeysByEveryNameSdlKnows) {
 
 // A script that cannot be read in full stops the start-up instead of playing half of it.
 TEST(HeadlessInput, MalformedScriptsAreRefused) {
-    const char* path = "/tmp/zorbix-input-bad.txt";
+    ScratchFolder scratch;
     struct Case {
         std::string text;
         bool accepted;
@@ -126,11 +121,7 @@ TEST(HeadlessInput, MalformedScriptsAreRefused) {
     };
     setenv("ZORBIX_HEADLESS", "1", 1);
     for (const Case& c : cases) {
-        FILE* f = fopen(path, "wb");
-        ASSERT_NE(f, nullptr);
-        fwrite(c.text.data(), 1, c.text.size(), f);
-        fclose(f);
-        setenv("ZORBIX_INPUT", path, 1);
+        setenv("ZORBIX_INPUT", scratch.write("input.txt", c.text).c_str(), 1);
         int result = bps_initialize();
         EXPECT_EQ(result == BPS_SUCCESS, c.accepted) << testing::PrintToString(c.text);
         if (result == BPS_SUCCESS)
@@ -141,7 +132,6 @@ TEST(HeadlessInput, MalformedScriptsAreRefused) {
     EXPECT_EQ(bps_initialize(), BPS_SUCCESS);
     bps_shutdown();
     unsetenv("ZORBIX_INPUT");
-    remove(path);
 }
 
 // A refused script says what is wrong: in which line and which of its words,
@@ -217,7 +207,7 @@ TEST(HeadlessInput, ARefusedScriptSaysWhatIsWrong) {
 // A script with key lines is played on a keyboard, as in the window: the menus
 // then move their highlight and press with its keys.
 TEST(HeadlessInput, AScriptThatTypesReportsAKeyboard) {
-    const char* path = "/tmp/zorbix-input-keys.txt";
+    ScratchFolder scratch;
     struct Case {
         const char* text;
         bool keyboard;
@@ -230,11 +220,7 @@ TEST(HeadlessInput, AScriptThatTypesReportsAKeyboard) {
     keyboardFound = [] { found++; };
     setenv("ZORBIX_HEADLESS", "1", 1);
     for (const Case& c : cases) {
-        FILE* f = fopen(path, "w");
-        ASSERT_NE(f, nullptr);
-        fputs(c.text, f);
-        fclose(f);
-        setenv("ZORBIX_INPUT", path, 1);
+        setenv("ZORBIX_INPUT", scratch.write("input.txt", c.text).c_str(), 1);
         found = 0;
         ASSERT_EQ(bps_initialize(), BPS_SUCCESS) << c.text;
         bps_shutdown();
@@ -242,5 +228,4 @@ TEST(HeadlessInput, AScriptThatTypesReportsAKeyboard) {
     }
     keyboardFound = saved;
     unsetenv("ZORBIX_INPUT");
-    remove(path);
 }

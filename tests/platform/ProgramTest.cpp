@@ -19,6 +19,7 @@
 
 #include "support/CommandOutput.h"
 #include "support/FolderHolder.h"
+#include "support/ScratchFolder.h"
 
 extern char** environ;
 
@@ -49,7 +50,8 @@ GameRun runGame(const std::vector<std::string>& settings, bool headless = true, 
         envp.push_back(&s[0]);
     envp.push_back(nullptr);
 
-    std::string errorsPath = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".err";
+    ScratchFolder scratch;
+    std::string errorsPath = scratch.path("errors.txt");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -70,7 +72,6 @@ GameRun runGame(const std::vector<std::string>& settings, bool headless = true, 
     std::stringstream text;
     text << in.rdbuf();
     run.errors = text.str();
-    remove(errorsPath.c_str());
     return run;
 }
 
@@ -116,7 +117,8 @@ bool onlyTheLastByteIsAControl(const std::string& message) {
 // when Escape on the title ends the process in the middle of a frame (the
 // limit there only stops a game that failed to quit).
 TEST(Program, WritesTheLastFrameHoweverTheGameEnds) {
-    std::string base = "/tmp/zorbix-program-test-" + std::to_string(getpid());
+    ScratchFolder scratch;
+    std::string base = scratch.path("zorbix-program-test");
     std::ofstream(base + ".input") << "20 key Escape down\n21 key Escape up\n";
     const std::vector<std::string> endings[] = {
         {"ZORBIX_FRAMES=5"},
@@ -135,7 +137,6 @@ TEST(Program, WritesTheLastFrameHoweverTheGameEnds) {
         EXPECT_GT(lit, 0);
         remove(shot.c_str());
     }
-    remove((base + ".input").c_str());
 }
 
 std::string contentsOf(const std::string& path) {
@@ -148,9 +149,10 @@ std::string contentsOf(const std::string& path) {
 // what it was (a fifo with no reader fails at once); nothing beside it is
 // written through, and what a killed write left beside it goes.
 TEST(Program, TheScreenshotGoesWhereItsNameLeads) {
-    std::string base = "/tmp/zorbix-program-test-" + std::to_string(getpid());
+    ScratchFolder scratch;
+    std::string base = scratch.path("zorbix-program-test");
     std::string shot = base + ".png", outside = base + ".outside";
-    std::string hidden = "/tmp/.zorbix-program-test-" + std::to_string(getpid()) + ".png.tmp";
+    std::string hidden = scratch.path(".zorbix-program-test.png.tmp");
     struct Case {
         const char* name;
         std::function<void()> obstacle;
@@ -209,7 +211,8 @@ TEST(Program, TheScreenshotGoesWhereItsNameLeads) {
 TEST(Program, StartUpFailuresEndWithStatusOne) {
     // A bad setting is told in the user's terms, as the only line: the file,
     // the line number and the line, never the name of a step inside the game.
-    std::string script = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".input";
+    ScratchFolder scratch;
+    std::string script = scratch.path("zorbix-program-test.input");
     std::ofstream(script) << "1 touch 4 100 50\n# a comment\n3 fly away\n";
     struct Case {
         std::vector<std::string> settings;
@@ -269,7 +272,8 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     // A document the game keeps, by name or through a link, stays the
     // player's: the game writes it, never the frame over it.
     std::string prefs = std::string(getenv("ZORBIX_DOCUMENTS")) + "/prefs.txt";
-    std::string link = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".png";
+    ScratchFolder scratch;
+    std::string link = scratch.path("zorbix-program-test.png");
     std::ofstream(prefs) << "nickName = \"Keep\"\nprefVersion = 4\n";
     ASSERT_EQ(symlink(prefs.c_str(), link.c_str()), 0);
     for (const std::string& shot : {prefs, link}) {
@@ -287,9 +291,10 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     remove(prefs.c_str());
     // Nor is any other name in that folder, or the folder; nor anything the
     // game reads: a name in its resource folder (here through a link to it),
-    // the input. All are refused at start-up, before anything is written.
-    std::string input = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".input";
-    std::string resources = "/tmp/zorbix-program-test-" + std::to_string(getpid()) + ".resources";
+    // the input. All are refused at start-up, before anything is written. The
+    // name in the resource folder is the process's own, and never made.
+    std::string input = scratch.path("zorbix-program-test.input");
+    std::string resources = scratch.path("resources");
     std::string made = "zorbix-program-test-" + std::to_string(getpid()) + ".png";
     std::ofstream(input) << "3 key Up down\n";
     ASSERT_EQ(symlink((std::string(ZORBIX_GAME_DIR) + "/app/native").c_str(), resources.c_str()), 0);

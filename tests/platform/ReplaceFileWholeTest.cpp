@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/replaceFileWhole.h"
+#include "support/InChild.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -272,15 +273,13 @@ TEST_F(ReplaceFileWholeTest, AFileThatCannotBeCheckedStays) {
     };
     ASSERT_EQ(chmod(dir.root.c_str(), 0711), 0);
     if (geteuid() == 0) {
-        ASSERT_EQ(chown(where.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(where.c_str(), nobodyId, nobodyId), 0);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(std::system(("rm -rf '" + where + "'/.out*").c_str()), 0);
-        // Each failed check is told on a pipe, as the checks may run in a
-        // child of another user.
-        int told[2];
-        ASSERT_EQ(pipe(told), 0);
+        // Each failed check is reported, as the checks run in a child of
+        // another user when this process is root.
         auto check = [&] {
             std::string failed;
             auto expect = [&failed](bool ok, const std::string& what) {
@@ -298,30 +297,11 @@ TEST_F(ReplaceFileWholeTest, AFileThatCannotBeCheckedStays) {
             expect(read("out.txt") == (c.cause == 0 ? "new\n" : "old\n"), "out.txt holds " + read("out.txt"));
             bool kept = access(path(c.temporary).c_str(), F_OK) == 0;
             expect(kept == (c.mode == 0), "temporary kept " + std::to_string(kept));
-            if (write(told[1], failed.data(), failed.size()) != (ssize_t)failed.size())
-                _exit(4);
+            return failed;
         };
-        if (geteuid() == 0) {
-            pid_t child = fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                close(told[0]);
-                if (setgid(65534) != 0 || setuid(65534) != 0)
-                    _exit(5);
-                check();
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        } else {
-            check();
-        }
-        close(told[1]);
-        char buffer[512];
-        ssize_t length = ::read(told[0], buffer, sizeof buffer);
-        close(told[0]);
-        EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), "");
+        bool ran = false;
+        EXPECT_EQ(reportOfChild(check, true, &ran), "");
+        EXPECT_TRUE(ran) << "cannot run as an unprivileged user";
     }
 }
 

@@ -5,7 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "savedata/Download.h"
 #include "savedata/HTTPBodyMaker.h"
@@ -105,7 +107,8 @@ TEST_F(DownloadTest, PostHeadersInOrderThenTheBody) {
 }
 
 TEST_F(DownloadTest, LineBreaksInRequestsAreRefused) {
-    Connection c("127.0.0.1", server.port());
+    auto connection = std::make_unique<Connection>("127.0.0.1", server.port());
+    Connection& c = *connection;
     EXPECT_EQ(c.putrequest("GET", "/a\r\nX-Evil: 1"), 0);
     EXPECT_EQ(c.putrequest("GET", std::string(600, 'a').c_str()), 0);
     EXPECT_EQ(c.putrequest("GET", "/ok"), 1);
@@ -118,8 +121,16 @@ TEST_F(DownloadTest, LineBreaksInRequestsAreRefused) {
     EXPECT_EQ(c.request("GET", "/", headers, nullptr, 0), 0);
     const char* missing[] = {"X-Name", nullptr, nullptr};
     EXPECT_EQ(c.request("GET", "/", missing, nullptr, 0), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_TRUE(server.requests().empty());
+    // Nothing was sent: the server, which takes its connections in turn,
+    // sees a good request made afterwards as its first and only one.
+    connection.reset();
+    server.setScript(ScoreServer::answer("after"));
+    Download d(base + "after", server.port());
+    ASSERT_TRUE(pollToEnd(d));
+    EXPECT_EQ(data(d), "after");
+    std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("GET /after HTTP/1.1\r\n", 0), 0u) << requests[0];
 }
 
 TEST_F(DownloadTest, BufferDoublesFromOneThousand) {
@@ -270,7 +281,7 @@ TEST_F(DownloadTest, CancelledTransferNeverFinishesAndTheServerSeesTheEnd) {
         EXPECT_FALSE(d.getTransferIsFinished());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (int i = 0; i < 2000 && server.eofCount() == 0; i++)
+    for (int i = 0; i < 30000 && server.eofCount() == 0; i++)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(server.eofCount(), 1);
 }

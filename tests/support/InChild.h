@@ -7,30 +7,47 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
-// The unprivileged user and group a child drops to when the tests run as root.
+// The unprivileged user and group a child of root drops to.
 const unsigned nobodyId = 65534;
 
-// Runs body in a child process: its result is the child's exit status (0 for
-// a pass, any other number saying which check failed); -1 when the child did
-// not end normally, 125 when it could not drop to the unprivileged user.
-// With unprivileged, a child of root runs as nobodyId.
-inline int inChild(const std::function<int()>& body, bool unprivileged = false) {
+// Runs report() in a child process and returns what it reported ("" for a
+// pass, else what failed); as nobodyId when unprivileged and this process is
+// root, whom no permission stops. *ran (when given) is false when that user
+// cannot be taken; a child that ends without reporting says how it ended.
+inline std::string reportOfChild(const std::function<std::string()>& report, bool unprivileged = false,
+                                 bool* ran = nullptr) {
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
     fflush(nullptr);
     pid_t child = fork();
     if (child < 0)
-        return -1;
+        return "no child";
     if (child == 0) {
+        close(ends[0]);
         if (unprivileged && geteuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
-            _exit(125);
-        int result = body();
+            _exit(77);
+        std::string text = report();
         fflush(nullptr);
-        _exit(result);
+        _exit(write(ends[1], text.data(), text.size()) == (ssize_t)text.size() ? 0 : 1);
     }
+    close(ends[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, (size_t)n);
+    close(ends[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    waitpid(child, &status, 0);
+    bool couldRun = !(WIFEXITED(status) && WEXITSTATUS(status) == 77);
+    if (ran)
+        *ran = couldRun;
+    if (couldRun && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        text += "(the child ended with status " + std::to_string(status) + ")";
+    return text;
 }

@@ -6,6 +6,8 @@
 // folder.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,18 @@ inline void remove() {
 }
 
 }  // namespace scratchdocuments
+
+// A folder of this name in the program's documents folder, made when missing,
+// for a test whose death test child must find the files the test made: the
+// child runs the test's body again, with the documents folder it inherited.
+// The test removes the folder when done; at the latest it goes with the
+// documents folder.
+inline std::string scratchDocumentsSubfolder(const std::string& name) {
+    const char* documents = std::getenv("ZORBIX_DOCUMENTS");
+    std::string folder = std::string(documents ? documents : ".") + "/" + name;
+    mkdir(folder.c_str(), 0700);
+    return folder;
+}
 
 // Call first thing in main. A death test's child (the program run again by
 // gtest) keeps the folder of the run that started it.

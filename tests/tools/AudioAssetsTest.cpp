@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchFolder.h"
+
 namespace {
 
 const std::string kResources = ZORBIX_GAME_DIR "/app/native";
@@ -156,7 +158,8 @@ TEST(AudioAssets, SoundtrackDecodesLoopsAndLastsSeveralMinutes) {
 }
 
 TEST(AudioAssets, GeneratorWritesTheSameBytesEveryRun) {
-    const std::string folder = ZORBIX_BINARY_DIR "/audiogen_again";
+    ScratchFolder scratch;
+    const std::string folder = scratch.root;
     std::string command = std::string(ZORBIX_BINARY_DIR "/tools/audiogen/audiogen ") + folder + "/sounds " + folder +
                           "/track.mp3 " + folder + "/table.cpp";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -166,5 +169,4 @@ TEST(AudioAssets, GeneratorWritesTheSameBytesEveryRun) {
         EXPECT_TRUE(readAll(folder + "/sounds/" + name + ".wav") ==
                     readAll(kResources + "/data/sounds/" + name + ".wav"))
             << name;
-    std::system(("rm -rf " + folder).c_str());
 }
