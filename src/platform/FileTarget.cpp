@@ -129,6 +129,11 @@ FileTarget fileTarget(const std::string& path) {
     struct stat info;
     bool exists = stat(path.c_str(), &info) == 0;
     int statError = exists ? 0 : errno;
+    // A name ending in "/" below a file is no folder either: it cannot be reached.
+    if ((last.empty() || last == "." || last == "..") && !exists && statError != ENOENT) {
+        target.cause = statError;
+        return target;
+    }
     if (last.empty() || last == "." || last == ".." || (exists && S_ISDIR(info.st_mode))) {
         target.kind = FileKind::Folder;
         target.cause = EISDIR;
@@ -203,8 +208,11 @@ static std::string temporaryNameOf(const std::string& target) {
 // is lost.
 static bool writeInto(FILE* f, const std::function<bool(FILE*)>& write, int* cause) {
     errno = 0;
-    bool ok = write(f) && !ferror(f);
-    if (ok && fflush(f) == 0)
+    bool ok = write(f);
+    // Flushed even after a failure, so that a stream that failed before (the
+    // results on a full disk) tells its cause again rather than none.
+    bool flushed = fflush(f) == 0;
+    if (ok && flushed && !ferror(f))
         return true;
     *cause = errno != 0 ? errno : EIO;
     return false;

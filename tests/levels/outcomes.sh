@@ -21,7 +21,7 @@
 #   handing the reader nothing, not even its end, and two runs may write
 #   their chains one after the other there, but a standard output closed at
 #   start-up is no file, by any name, and is refused before the run; no name in the documents folder
-#   is written, the longest name a folder takes is, a folder that lets no
+#   is written, nor one that leads there by the time the chain is written, the longest name a folder takes is, a folder that lets no
 #   name go (append-only) refused before the run; a run that ended on a pilot's
 #   error or a script error still writes the chain of what it ran;
 # - results that do not reach the standard output (a full disk) are a
@@ -259,12 +259,36 @@ for name in /dev/stdout /dev/fd/1 /proc/self/fd/1; do
     [ "$(cat errors.txt)" = "$sim: cannot write $name: No such file or directory" ] ||
         fail "--hashes $name, the output closed: said \"$(cat errors.txt)\""
 done
+# A chain's name that leads into the documents folder by the time the chain
+# is written (a link put in its place during the run) is refused at the
+# write, status 1. The run waits for its input's writer, which comes once the
+# name has changed.
+mkfifo swap.fifo
+echo old > swapped.txt
+"$sim" --input swap.fifo --hashes swapped.txt 1001 130 > /dev/null 2> errors.txt &
+run=$!
+exec 4> swap.fifo
+rm swapped.txt
+ln -s data/swapped.txt swapped.txt
+echo "0 -1 -1 -1 -1" >&4
+exec 4>&-
+wait $run
+status=$?
+[ $status -eq 1 ] || fail "a chain's name swapped into data/: status $status"
+[ ! -e data/swapped.txt ] || fail "a chain's name swapped into data/: written there"
+want="$sim: cannot write swapped.txt: it is a file the game keeps in its documents folder, which the run may read or write"
+[ "$(cat errors.txt)" = "$want" ] || fail "a chain's name swapped into data/: said \"$(cat errors.txt)\""
+rm -f swapped.txt swap.fifo
 # Results lost on a full disk.
 "$sim" 1001 10 > /dev/full 2> errors.txt
 status=$?
 [ $status -eq 1 ] || fail "results to a full disk: status $status"
 [ "$(cat errors.txt)" = "$sim: cannot write the standard output: No space left on device" ] ||
     fail "results to a full disk: said \"$(cat errors.txt)\""
+# A chain written after them tells the same cause.
+"$sim" --hashes /dev/stdout 1001 10 > /dev/full 2> errors.txt
+[ "$(tail -n 1 errors.txt)" = "$sim: cannot write /dev/stdout: No space left on device" ] ||
+    fail "a chain to a full standard output: said \"$(cat errors.txt)\""
 # One process at a time on a documents folder: another one that holds it
 # (flock, as the game and the simulator hold it) makes a good call end at
 # once, status 1, before any document is read or written; the hold goes with

@@ -82,6 +82,7 @@ TEST_F(FileTargetTest, EachKindOfNameIsDecidedOnce) {
         {path("."), FileKind::Folder, "", EISDIR},
         {path("loop"), FileKind::Unreachable, "", ELOOP},
         {path("file.txt/x"), FileKind::Unreachable, "", ENOTDIR},
+        {path("file.txt/"), FileKind::Unreachable, "", ENOTDIR},
         {"", FileKind::Unreachable, "", ENOENT},
     };
     for (const Case& c : cases) {

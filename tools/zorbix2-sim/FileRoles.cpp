@@ -71,9 +71,7 @@ static std::string copyOverGivenFile(size_t i, const std::vector<Run>& runs) {
     return "";
 }
 
-// What a chain at path would go into that the game keeps or reads: its
-// documents folder, or its resource folder; "" for neither.
-static std::string placeOfGameFiles(const std::string& path) {
+std::string placeOfGameFiles(const std::string& path) {
     if (isGameDocumentPath(path))
         return isDocumentsFolderPath(path)
                    ? "the game's documents folder, which the run may read or write"

@@ -2,6 +2,7 @@
 // and which it writes. A call never reads and writes one file.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Call.h"
@@ -13,3 +14,10 @@
 // copy into the documents folder would go over (and then remove) a file that
 // a run is given. Its status (told), or -1 when there is none.
 int checkFileRoles(const char* program, const std::vector<Run>& runs);
+
+// What a chain at path would go into that the game keeps or reads ("a file
+// the game keeps in its documents folder, which the run may read or write",
+// "in the game's resource folder, which the run may read", the folders
+// themselves), asked before the runs and again at the write, as the name may
+// lead elsewhere by then; "" for neither.
+std::string placeOfGameFiles(const std::string& path);

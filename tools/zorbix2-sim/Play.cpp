@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FileRoles.h"
 #include "ReplayRules.h"
 #include "core/DocumentsFolder.h"
 #include "core/Entity.h"
@@ -199,7 +200,16 @@ int play(const char* program, const Run& r, const std::function<void()>& atScrip
         // What was printed comes first: a fifo's write waits for its reader.
         flushStandardOutput(program);
         int cause = 0;
-        if (r.hashesOut.empty() || writeHashChain(r.hashesOut, hashes.lines(), &cause))
+        if (r.hashesOut.empty())
+            return true;
+        // The name is looked at again: a link or a folder put in its way
+        // during the run never leads the chain over the game's files.
+        std::string place = placeOfGameFiles(r.hashesOut);
+        if (!place.empty()) {
+            fprintf(stderr, "%s: cannot write %s: it is %s\n", program, escaped(r.hashesOut).c_str(), place.c_str());
+            return false;
+        }
+        if (writeHashChain(r.hashesOut, hashes.lines(), &cause))
             return true;
         tellCannotWrite(program, r.hashesOut, cause);
         return false;
