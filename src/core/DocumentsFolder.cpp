@@ -266,40 +266,6 @@ static bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The real path of the nearest folder of path that exists (path itself when
-// it does), its links and ".." resolved; "" when none can be found. Names
-// below a missing folder cannot be reached, and a write there fails.
-static std::string nearestRealPath(std::string path) {
-    for (;;) {
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            std::string result = real;
-            free(real);
-            return result;
-        }
-        std::string up = folderOf(path);
-        if (up == path)
-            return "";
-        path = up;
-    }
-}
-
-// Whether path, or where it would be made, is the folder with that identity
-// or stands below it.
-static bool within(const std::string& path, const struct stat& folder) {
-    std::string at = nearestRealPath(path);
-    if (at.empty())
-        return false;
-    for (;;) {
-        struct stat info;
-        if (stat(at.c_str(), &info) == 0 && sameInode(info, folder))
-            return true;
-        std::string up = folderOf(at);
-        if (up == at)
-            return false;
-        at = up;
-    }
-}
-
 bool isGameDocumentPath(const std::string& path) {
     const DocumentsFolder& documents = DocumentsFolder::get();
     std::string folder = documents.path();
@@ -312,7 +278,8 @@ bool isGameDocumentPath(const std::string& path) {
     auto inside = [&](const std::string& name) {
         if (!exists)
             return sameFile(name, folder) || sameFile(folderOf(name), folder);
-        return within(name, self) || within(folderOf(name), self);
+        auto isSelf = [&self](const struct stat& info) { return sameInode(info, self); };
+        return standsWithin(name, isSelf) || standsWithin(folderOf(name), isSelf);
     };
     int cause = 0;
     for (const std::string& name : {path, pathAfterLinks(path, &cause)})

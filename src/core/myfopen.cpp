@@ -77,11 +77,10 @@ std::string pathToRessource(std::string path) {
 // link is not walked (it may lead anywhere), but everything in it counts.
 struct Ressources {
     std::set<std::pair<dev_t, ino_t>> folders, linkedFolders, files;
-    bool holds(const std::set<std::pair<dev_t, ino_t>>& set, const std::string& name) const {
-        struct stat info;
-        return stat(name.c_str(), &info) == 0 && set.count({info.st_dev, info.st_ino}) != 0;
+    static bool holds(const std::set<std::pair<dev_t, ino_t>>& set, const struct stat& info) {
+        return set.count({info.st_dev, info.st_ino}) != 0;
     }
-    bool holdsFolder(const std::string& name) const { return holds(folders, name) || holds(linkedFolders, name); }
+    bool holdsFolder(const struct stat& info) const { return holds(folders, info) || holds(linkedFolders, info); }
 };
 
 // Adds what is below folder, where links lead, to *found.
@@ -110,8 +109,6 @@ bool isGameRessourcePath(const std::string& path, bool* itself) {
     if (!itself)
         itself = &unused;
     *itself = false;
-    // Named from the working directory by the system: asked at exit too,
-    // when the path kept by workingDirectory() may be gone with its thread.
     struct stat app;
     if (stat("app", &app) != 0)
         return false;
@@ -127,19 +124,12 @@ bool isGameRessourcePath(const std::string& path, bool* itself) {
         if (name.empty())
             continue;
         struct stat info;
-        if (stat(name.c_str(), &info) == 0 && info.st_dev == app.st_dev && info.st_ino == app.st_ino)
+        bool exists = stat(name.c_str(), &info) == 0;
+        if (exists && info.st_dev == app.st_dev && info.st_ino == app.st_ino)
             return *itself = true;
-        if (game.holds(game.files, name))
+        if ((exists && Ressources::holds(game.files, info)) ||
+            standsWithin(name, [&game](const struct stat& folder) { return game.holdsFolder(folder); }))
             return true;
-        std::string at = name;
-        char* found = nullptr;
-        while (!(found = realpath(at.c_str(), nullptr)) && folderOf(at) != at)
-            at = folderOf(at);
-        std::string real = found ? found : "";
-        free(found);
-        for (at = real; !at.empty(); at = at == "/" ? "" : folderOf(at))
-            if (game.holdsFolder(at))
-                return true;
     }
     return false;
 }

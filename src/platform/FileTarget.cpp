@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "platform/openNoWait.h"
@@ -72,30 +71,25 @@ static bool isOwnDescriptorTable(const std::string& folder) {
            folder.compare(folder.size() - 3, 3, "/fd") == 0 && folder.find('/', task.size()) == folder.size() - 3;
 }
 
+// Whether name stands in this process's table of descriptors, where its
+// folder comes to once its links are followed.
+static bool inOwnDescriptorTable(const std::string& name) {
+    char* real = realpath(folderOf(name).c_str(), nullptr);
+    bool table = real && isOwnDescriptorTable(real);
+    free(real);
+    return table;
+}
+
 // The standard stream (1 or 2) that a name reaches by its number, through
 // the table of descriptors (/dev/stdout, /dev/fd/2, /proc/self/fd/1, a link
 // to one), or 0. What stands at that number is not looked at.
 static int descriptorNamed(const std::string& path) {
-    std::string name = path;
-    // As many links as the system follows.
-    for (int followed = 0; followed <= 40; followed++) {
-        std::string last = name.substr(name.find_last_of('/') + 1);
-        char* real = realpath(folderOf(name).c_str(), nullptr);
-        bool table = real && isOwnDescriptorTable(real);
-        free(real);
-        if (table)
-            return last == "1" ? 1 : last == "2" ? 2 : 0;
-        struct stat info;
-        char next[PATH_MAX];
-        ssize_t n = lstat(name.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
-                        ? readlink(name.c_str(), next, sizeof next - 1)
-                        : -1;
-        if (n <= 0)
-            return 0;
-        std::string target(next, (size_t)n);
-        name = target[0] == '/' ? target : folderOf(name) + "/" + target;
-    }
-    return 0;
+    int cause = 0;
+    std::string name = pathAfterLinks(path, &cause, inOwnDescriptorTable);
+    if (name.empty() || !inOwnDescriptorTable(name))
+        return 0;
+    std::string last = name.substr(name.find_last_of('/') + 1);
+    return last == "1" ? 1 : last == "2" ? 2 : 0;
 }
 
 // The real path of a regular file, to be replaced there (through any link);
