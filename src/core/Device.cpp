@@ -25,6 +25,25 @@ bool Device::canVibrate = false;
 bool Device::enableGlow = false;
 std::string Device::rawName;
 
+std::string Device::getName() {
+    static const struct {
+        const char* model;
+        const char* name;
+    } MODEL_NAMES[] = {
+        {"iPhone1,1", "iPhone"},      {"iPhone1,2", "iPhone 3G"},   {"iPhone2,1", "iPhone 3GS"},
+        {"iPhone3,1", "iPhone 4"},    {"iPod1,1", "iPod touch 1G"}, {"iPod2,1", "iPod touch 2G"},
+        {"iPod3,1", "iPod touch 3G"}, {"iPod4,1", "iPod touch 4G"}, {"iPad1,1", "iPad 1G"},
+        {"iPad2,1", "iPad 2G"},       {"iPad2,2", "iPad 2G"},       {"iPad2,3", "iPad 2G"},
+    };
+    for (const auto& entry : MODEL_NAMES) {
+        if (rawName == entry.model)
+            return entry.name;
+    }
+    return rawName;
+}
+
+std::string getOSVersion() { return std::string(); }
+
 void Device::setScreenSize(int width, int height) {
     setScreenWidth(width);
     setScreenHeight(height);

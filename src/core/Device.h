@@ -13,6 +13,9 @@ public:
     static std::string getUniqueID() { return "0000"; }
     static std::string getClass() { return "RIM"; }
     static std::string getRawName() { return "Playbook"; }
+    // The display name of a handheld model identifier held in rawName; any
+    // other name comes back unchanged.
+    static std::string getName();
 
     static int screenWidth;
     static int screenHeight;
@@ -38,3 +41,6 @@ public:
     static bool enableGlow;
     static std::string rawName;
 };
+
+// The operating system's version; this platform has none to tell.
+std::string getOSVersion();

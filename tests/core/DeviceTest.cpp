@@ -48,3 +48,24 @@ TEST_F(DeviceTest, SizeSetsTouchArea) {
     EXPECT_EQ(Device::getUniqueID(), "0000");
     EXPECT_EQ(Device::getRawName(), "Playbook");
 }
+
+TEST_F(DeviceTest, NameOfAModelIdentifier) {
+    const struct {
+        const char* raw;
+        const char* name;
+    } cases[] = {
+        {"iPhone1,2", "iPhone 3G"},
+        {"iPod4,1", "iPod touch 4G"},
+        {"iPad1,1", "iPad 1G"},
+        {"iPad2,1", "iPad 2G"},
+        {"iPad2,3", "iPad 2G"},
+        {"iPhone4,1", "iPhone4,1"},
+        {"", ""},
+        {"Playbook", "Playbook"},
+    };
+    for (const auto& c : cases) {
+        Device::rawName = c.raw;
+        EXPECT_EQ(Device::getName(), c.name) << c.raw;
+    }
+    EXPECT_EQ(getOSVersion(), "");
+}
