@@ -18,6 +18,7 @@
 #include "graphics/Explosion.h"
 #include "graphics/SoundManager.h"
 #include "graphics/TexturedExplosionsHandler.h"
+#include "graphics/VectorFrame.h"
 #include "graphics/VectorModel.h"
 #include "levelplay/LevelEntry.h"
 #include "levelplay/LevelList.h"
@@ -124,6 +125,7 @@ void connectPlayExits(bool announceEndedGames) {
 static void loadGame(Game* game) {
     AudioPlayer::getInstance();
     connectImmediateSettings();
+    VectorFrame::init();
     Game::ds = DrawString::getInstance();
     State* first = new StateFirstMenu();
     // No switch brings the first screen in: it is active from the start.
@@ -139,6 +141,7 @@ static void loadGame(Game* game) {
 
 int mainStartUp(bool announceEndedGames) {
     Game::drawGrid = drawGrid;
+    Game::releaseDrawString = DrawString::destroyInstance;
     musicOnWindowFocus = musicOnFocus;
     musicOnTrackEnd = musicOnEnd;
     Preferences::connectHooks();

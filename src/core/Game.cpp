@@ -23,6 +23,7 @@ bool Game::enableBackgroundGrid = true;
 bool Game::randWasUsedByScript = false;
 bool (*Game::screenReversed)() = nullptr;
 void (*Game::drawGrid)(VectorModel* model) = nullptr;
+void (*Game::releaseDrawString)() = nullptr;
 
 // Degrees a switch must turn before it ends.
 static const float transitionEndAngle = 60.0f;
@@ -65,6 +66,8 @@ Game::Game() {
 }
 
 Game::~Game() {
+    if (releaseDrawString)
+        releaseDrawString();
     ds = nullptr;
     delete current;
     delete previous;

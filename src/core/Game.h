@@ -81,6 +81,9 @@ public:
     // Draws the grid model behind the screens at the current frame; set by the
     // start-up, which knows the line-width setting.
     static void (*drawGrid)(VectorModel* model);
+    // Lets the vector font's renderer go; set by the start-up, called when the
+    // game object is destroyed.
+    static void (*releaseDrawString)();
 
 private:
     Game();

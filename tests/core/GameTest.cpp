@@ -6,6 +6,7 @@
 
 #include "core/Device.h"
 #include "core/KeyPress.h"
+#include "graphics/DrawString.h"
 #include "savedata/Preferences.h"
 #include "support/HeadlessGame.h"
 #include "support/StateGuards.h"
@@ -244,4 +245,26 @@ TEST_F(GameTest, BackgroundGrid) {
         EXPECT_EQ(width, c.after) << c.preference;
     }
     Preferences::getInstance()->setLineWidth(2);
+}
+
+namespace {
+int fontReleases = 0;
+void countFontRelease() { fontReleases++; }
+}  // namespace
+
+// Destroying the game lets the font's renderer go and deletes the screen it
+// shows; this runs in a fresh process of this program, so that the game the
+// other tests share stays.
+TEST_F(GameTest, DestroyingTheGameReleasesTheFontAndItsScreen) {
+    EXPECT_EQ(Game::releaseDrawString, &DrawString::destroyInstance);
+    SavedValue<std::string> style(::testing::FLAGS_gtest_death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Game::releaseDrawString = countFontRelease;
+            int alive = ScriptedScreen::alive;
+            Game::deleteInstance();
+            bool released = fontReleases == 1 && !Game::instance && !Game::ds;
+            _exit(released && ScriptedScreen::alive == alive - 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
