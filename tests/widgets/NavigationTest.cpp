@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/KeyPress.h"
+#include "support/StateGuards.h"
 #include "support/WidgetTestSupport.h"
 #include "widgets/KeyboardNavigation.h"
 #include "widgets/NavigationGrid.h"
 #include "widgets/NavigationNode.h"
+#include "widgets/StateUsesKeyboardNavigation.h"
 
 namespace {
 
@@ -80,4 +82,49 @@ TEST_F(NavigationTest, FocusEchoIsDrawnOnlyWithAKeyboard) {
     for (int i = 0; i < 20; i++)
         b.update();
     EXPECT_GT(litPixelsOf([&] { b.draw(); }), plain);
+}
+
+namespace {
+
+// Two buttons side by side; records what the focus was when its own update ran.
+class TwoButtonScreen : public StateUsesKeyboardNavigation {
+public:
+    TwoButtonScreen() {
+        NavigationNode* left = keyboardNavigation.addNode(&buttons[0]);
+        NavigationNode* right = keyboardNavigation.addNode(&buttons[1]);
+        left->set(nullptr, nullptr, nullptr, right);
+        right->set(nullptr, nullptr, left, nullptr);
+    }
+    void draw() override {}
+    void updateWithKeyboardNavigation() override {
+        updates++;
+        focusAtUpdate = keyboardNavigation.getCurrentNode();
+    }
+    NavigationNode* focus() { return keyboardNavigation.getCurrentNode(); }
+
+    CanBeExternallyPressed buttons[2];
+    NavigationNode* focusAtUpdate = nullptr;
+    int updates = 0;
+};
+
+class KeyboardScreenTest : public WidgetTest {};
+
+}  // namespace
+
+TEST_F(KeyboardScreenTest, MovesTheFocusBeforeItsOwnUpdate) {
+    SavedValue<int> keys(State::keyJustGotPressedBitArray, KeyPress::BIT_KEY_RIGHT);
+    TwoButtonScreen screen;
+    NavigationNode* first = screen.focus();
+    Device::hasKeyboard = true;
+    EXPECT_EQ(screen.updateState(), nullptr);
+    EXPECT_EQ(screen.updates, 1);
+    EXPECT_NE(screen.focusAtUpdate, first);
+    EXPECT_EQ(screen.focusAtUpdate, screen.focus());
+    EXPECT_TRUE(screen.buttons[1].highlighted);
+
+    State::keyJustGotPressedBitArray = KeyPress::BIT_KEY_PRESS;
+    EXPECT_EQ(screen.updateState(), nullptr);
+    EXPECT_TRUE(screen.buttons[1].pressed);
+    EXPECT_FALSE(screen.buttons[0].pressed);
+    EXPECT_EQ(screen.updates, 2);
 }
