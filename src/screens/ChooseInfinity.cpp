@@ -16,7 +16,7 @@
 #include "widgets/NavigationNode.h"
 
 ChooseInfinity::ChooseInfinity() {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     backButton = new BackButton(BackButton::BACK_BUTTON_UP);
     NavigationGrid grid(3, 3);
     const float columnY[3] = {0.83333f, 0.5f, 0.1666f};
@@ -41,19 +41,19 @@ ChooseInfinity::ChooseInfinity() {
     }
 
     title = new DrawableString("^3Select game mode", Coord());
-    title->setZoom(0.003f * W);
-    title->centerY(0.815f * W);
+    title->setZoom(0.003 * W);
+    title->centerY(0.815 * W);
     const char* lines[3] = {"upload scores with the ^3upload^7 button", "watch replays with the       buttons",
                             "see the world's top scores with the ^3go online^7 button"};
     for (int k = 0; k < 3; k++) {
         help[k] = new DrawableString(lines[k], Coord());
-        help[k]->setZoom(0.001f * H);
+        help[k]->setZoom(0.001 * H);
         help[k]->centerY((float)(W * (0.61 + 0.053 * k)));
     }
     // Drawn at half scale, so it shows in the gap of the second help line.
-    replayIcon = new Button("", Coord(2 * 0.645f * W, 2 * 0.39f * H, 0), Button::DECORATION_NONE);
+    replayIcon = new Button("", Coord(2 * 0.645 * W, 2 * 0.39 * H, 0), Button::DECORATION_NONE);
     replayIcon->setVectorModel(VectorModel::loadFromLuaScript("/data/graphics/buttons/buttonReplay.lua"), 0);
-    replayIcon->setWidthAndHeight(Coord(0.1f * W, 0.1f * H, 0));
+    replayIcon->setWidthAndHeight(Coord(0.1 * W, 0.1 * H, 0));
 
     navigation.automaticallySetLinks(&grid, false);
     for (int c = 0; c < 3; c++) {

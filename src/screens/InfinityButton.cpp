@@ -13,9 +13,9 @@
 
 InfinityButton::InfinityButton(std::string levelName, std::string path, INFINITY_BUTTON_STATUS s)
     : levelPath(path), name(levelName), status(s) {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     button = new Button(name, Coord(), Button::DECORATION_DEEP_CUT);
-    button->setWidthAndHeight(Coord(0.17f * W, 0.32f * H, 0));
+    button->setWidthAndHeight(Coord(0.17 * W, 0.32 * H, 0));
     setStatus(s);
     medal = VectorModel::loadFromLuaScript("/data/graphics/medalGraphic.lua");
     if (status != INFINITY_BUTTON_LOCKED)
@@ -39,28 +39,28 @@ void InfinityButton::externalyPressed() { button->externalyPressed(); }
 void InfinityButton::setIsHighlighted(bool value) { button->setIsHighlighted(value); }
 
 void InfinityButton::setStatus(INFINITY_BUTTON_STATUS s) {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     status = s;
     button->setString(name);
     // A long name is squeezed along its line into the usual drawn width.
     if (name.size() > 12) {
         button->setWidthZoom(0.75f);
-        button->setWidthAndHeight(Coord(0.17f * W, 0.32f * H / 0.75f, 0));
+        button->setWidthAndHeight(Coord(0.17 * W, 0.32 * H / 0.75, 0));
     } else {
-        button->setWidthAndHeight(Coord(0.17f * W, 0.32f * H, 0));
+        button->setWidthAndHeight(Coord(0.17 * W, 0.32 * H, 0));
     }
 }
 
 void InfinityButton::setLabels(std::string top, std::string bottom) {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     delete topLabel;
     delete bottomLabel;
     topLabel = new DrawableString(top, Coord());
-    topLabel->setZoom(0.002f * W);
-    topOffset = Coord(0.024f * H + topLabel->getHeight() / 2, topLabel->getWidth() / 2, 0);
+    topLabel->setZoom(0.002 * W);
+    topOffset = Coord((float)(0.024 * H) + topLabel->getHeight() / 2, topLabel->getWidth() / 2, 0);
     bottomLabel = new DrawableString(bottom, Coord());
-    bottomLabel->setZoom(0.002f * W);
-    bottomOffset = Coord(-0.024f * H + bottomLabel->getHeight() / 2, bottomLabel->getWidth() / 2, 0);
+    bottomLabel->setZoom(0.002 * W);
+    bottomOffset = Coord((float)(-0.024 * H) + bottomLabel->getHeight() / 2, bottomLabel->getWidth() / 2, 0);
 }
 
 bool InfinityButton::update() {
@@ -85,7 +85,7 @@ void InfinityButton::draw() {
     button->drawWithColor(Color(0.1f, 1.0f, 0.1f));
     if (!results)
         return;
-    float W = (float)Device::screenWidth;
+    double W = Device::screenWidth;
     const struct {
         bool won;
         int color;
@@ -102,7 +102,7 @@ void InfinityButton::draw() {
         glPushMatrix();
         glTranslatef(c.x + m.offset.x, c.y + m.offset.y, 0.0f);
         glRotatef(spin * m.factor, 1.0f, 0.0f, 0.0f);
-        glScalef(0.001f * W, 0.001f * W, 0.001f * W);
+        glScalef(0.001 * W, 0.001 * W, 0.001 * W);
         medal->drawWithoutColor(0);
         glPopMatrix();
     }

@@ -22,7 +22,7 @@
 
 LevelMenu::LevelMenu(int levelNumber)
     : localCaption("^uLocal scores", Coord()), webCaption("^uWorld wide scores", Coord()) {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     showingLocalScores = Preferences::getInstance()->get_isShowingLocalScores();
     const LevelInformation* entry = LevelList::getInstance()->getLevelInformation(levelNumber);
     if (!entry)
@@ -34,20 +34,20 @@ LevelMenu::LevelMenu(int levelNumber)
     levelName = entry->name;
 
     title.setString("^3" + levelName);
-    title.setZoom(0.0023f * H);
-    title.centerY(0.83f * W);
+    title.setZoom(0.0023 * H);
+    title.centerY(0.83 * W);
     for (DrawableString* caption : {&localCaption, &webCaption}) {
-        caption->setZoom(0.001f * H);
-        caption->centerY(0.75f * W);
+        caption->setZoom(0.001 * H);
+        caption->centerY(0.75 * W);
     }
 
-    Coord size(0.15f * W, 0.3f * W, 0);
-    startButton = new Button("Start", Coord(0.62f * W, 0.5f * H, 0), Button::DECORATION_DEEP_CUT);
+    Coord size(0.15 * W, 0.3 * W, 0);
+    startButton = new Button("Start", Coord(0.62 * W, 0.5 * H, 0), Button::DECORATION_DEEP_CUT);
     startButton->setWidthAndHeight(size);
-    thirdButton = new Button("Upload", Coord(0.62f * W, 0.2f * H, 0), Button::DECORATION_CUT);
+    thirdButton = new Button("Upload", Coord(0.62 * W, 0.2 * H, 0), Button::DECORATION_CUT);
     thirdButton->setWidthAndHeight(size);
     backButton = new BackButton(BackButton::BACK_BUTTON_UP);
-    toggle = new MultipleValuesButton(Coord(0.62f * W, 0.8f * H, 0), size, Button::DECORATION_CUT);
+    toggle = new MultipleValuesButton(Coord(0.62 * W, 0.8 * H, 0), size, Button::DECORATION_CUT);
     toggle->addValue("Go online", 0);
     toggle->addValue("Go local", 1);
 
@@ -65,7 +65,7 @@ LevelMenu::LevelMenu(int levelNumber)
     medal = VectorModel::loadFromLuaScript("/data/graphics/medalGraphic.lua");
     globe = VectorModel::loadFromLuaScript("/data/graphics/sphereGraphic.lua");
     for (int k = 0; k < 3; k++)
-        medalPositions[k] = Coord((float)(W * (0.82 - 0.045 * k)), 0.96f * H, 0);
+        medalPositions[k] = Coord((float)(W * (0.82 - 0.045 * k)), 0.96 * H, 0);
     const char* formats[3] = {"^u%i", "^;%i", "^[%i"};
     const int values[3] = {entry->bronze, entry->silver, entry->gold};
     for (int k = 0; k < 3; k++) {
@@ -107,7 +107,7 @@ ScrollingScores* LevelMenu::makeList(bool local) {
 }
 
 int LevelMenu::update(int keys) {
-    float W = (float)Device::screenWidth;
+    double W = Device::screenWidth;
     navigation.update(keys);
     spin += 0.5f;
     pulse += 0.1f;
@@ -132,7 +132,7 @@ int LevelMenu::update(int keys) {
                 webList = makeList(false);
             thirdButton->setString("Refresh");
         }
-        thirdButton->setWidthAndHeight(Coord(0.15f * W, 0.3f * W, 0));
+        thirdButton->setWidthAndHeight(Coord(0.15 * W, 0.3 * W, 0));
     }
     if (upload)
         code = showingLocalScores ? 4 : 5;
@@ -145,24 +145,24 @@ int LevelMenu::update(int keys) {
 }
 
 void LevelMenu::draw() {
-    float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
+    double W = Device::screenWidth, H = Device::screenHeight;
     if (!showingLocalScores) {
         glPushMatrix();
-        glTranslatef(0.5f * W, 0.5f * H, 0.0f);
-        glScalef(0.002f * W, 0.002f * W, 0.002f * W);
+        glTranslatef(0.5 * W, 0.5 * H, 0.0f);
+        glScalef(0.002 * W, 0.002 * W, 0.002 * W);
         glRotatef(60.0f, 1.0f, 1.0f, 1.0f);
         glRotatef(spin, 0.0f, 0.0f, 1.0f);
         glColor4f(10 / 255.0f, 149 / 255.0f, 249 / 255.0f, 0.25f);
         globe->drawWithoutColor(0);
         glPopMatrix();
     } else {
-        float s = 0.001f * H;
+        float s = 0.001 * H;
         for (int k = 0; k < 3; k++) {
             glPushMatrix();
             glTranslatef(medalPositions[k].x, medalPositions[k].y, 0.0f);
             glPushMatrix();
             glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);
-            glTranslatef(0.06f * W, 0.01f * W, 0.0f);
+            glTranslatef(0.06 * W, 0.01 * W, 0.0f);
             glScalef(s, s, s);
             thresholds[k]->draw();
             glPopMatrix();

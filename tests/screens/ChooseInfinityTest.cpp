@@ -6,6 +6,7 @@
 #include "levelplay/LevelList.h"
 #include "screens/ChooseInfinity.h"
 #include "screens/InfinityButton.h"
+#include "support/StateGuards.h"
 #include "widgets/BackButton.h"
 #include "widgets/DrawableString.h"
 
@@ -83,4 +84,24 @@ TEST_F(ChooseInfinityTest, MedalsShowOnlyOnOpenLevels) {
     locked.getButton()->setCoord(Coord(300, 500, 0));
     EXPECT_EQ(locked.getResults(), nullptr);
     EXPECT_GT(litPixelsOf([&] { locked.draw(); }), 100);
+}
+
+// Sizes and places are products of the screen size worked out in double
+// precision and stored as float: at 1024 x 600, 0.024 x 600 is 14.3999996,
+// where a product in float gives 14.4000006.
+TEST_F(ChooseInfinityTest, ScreenProductsAreWorkedOutInDouble) {
+    DeviceGuard device;
+    Device::setScreenSize(1024, 600);
+    InfinityButton locked("", "", INFINITY_BUTTON_LOCKED);
+    locked.setLabels("Complete", "Chapter One");
+    locked.getButton()->setCoord(Coord(0, 0, 0));
+    locked.draw();
+    DrawableString* top = locked.getTopLabel();
+    DrawableString* bottom = locked.getBottomLabel();
+    EXPECT_EQ(top->getZoom(), (float)(0.002 * 1024));
+    EXPECT_EQ(top->getCoord().x, 14.3999996f + top->getHeight() / 2);
+    EXPECT_EQ(bottom->getCoord().x, -14.3999996f + bottom->getHeight() / 2);
+    EXPECT_EQ(locked.getButton()->getWidthAndHeight().x, (float)(0.17 * 1024));
+    InfinityButton squeezed("Thirteen char", "/test/b.lua", INFINITY_BUTTON_AVAILABLE);
+    EXPECT_EQ(squeezed.getButton()->getWidthAndHeight().y, (float)(0.32 * 600 / 0.75));
 }
