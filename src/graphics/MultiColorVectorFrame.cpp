@@ -1,6 +1,8 @@
-// Grouping a frame's lines by colour. Groups are ordered by the bytes of their
-// four float channels as they lie in memory, so the draw order of colours is
-// the same on every run and for every script.
+// Grouping a frame's lines by colour. Colours share a group only when their
+// four float channels are the same bits; channels outside 0..1 stay as read
+// (GL clamps them when it draws). Groups are ordered by the bytes of their
+// channels as they lie in memory, so the draw order of colours is the same on
+// every run and for every script.
 #include "graphics/MultiColorVectorFrame.h"
 
 #include <algorithm>
@@ -12,13 +14,6 @@
 namespace {
 
 using ColorKey = std::array<unsigned char, 4 * sizeof(float)>;
-
-float clampChannel(float v) {
-    // Also turns NaN into 0, so equal-looking colours always share a group.
-    if (!(v >= 0.0f))
-        return 0.0f;
-    return v > 1.0f ? 1.0f : v;
-}
 
 // Truncates toward zero like a cast, but saturates instead of overflowing
 // for extents of far-flung points.
@@ -55,7 +50,6 @@ MultiColorVectorFrame::MultiColorVectorFrame(std::vector<int>* lines, std::vecto
         if (p0 < 0 || p1 < 0 || p0 >= pointCount || p1 >= pointCount)
             continue;
         Color c = (colors && j < colors->size()) ? (*colors)[j] : Color();
-        c = Color(clampChannel(c.r), clampChannel(c.g), clampChannel(c.b), clampChannel(c.a));
         Group& g = groups.emplace(keyOf(c), Group{c, {}}).first->second;
         for (int k = 0; k < components; k++)
             g.coordinates.push_back((*points)[(size_t)p0 * components + k]);

@@ -35,12 +35,12 @@ TEST(GraphicsInvalidInput, ExtremeNumbersAndWrongTypesInAGraphic) {
     ASSERT_EQ(model->getNumberOfFrames(), 8);
     EXPECT_EQ(model->getMultiColorVectorFrame(0)->getNumberOfColors(), 1);
     EXPECT_EQ(model->getWidth(0), INT_MAX);  // saturated, not overflowed
-    // A colour far outside 0..255 is clamped into the displayable range.
+    // A colour far outside 0..255 keeps its channels; GL clamps them when it draws.
     Color c = model->getMultiColorVectorFrame(2)->getVectorFrame(0)->getColor();
-    EXPECT_EQ(c.r, 1.0f);
-    EXPECT_EQ(c.g, 0.0f);
-    EXPECT_EQ(c.b, 0.0f);
-    EXPECT_EQ(c.a, 1.0f);
+    EXPECT_EQ(c.r, (float)(2147483647 / 255.0));
+    EXPECT_EQ(c.g, (float)(-2147483648.0 / 255.0));
+    EXPECT_EQ(c.b, (float)(-1 / 255.0));
+    EXPECT_EQ(c.a, (float)(99999 / 255.0));
     EXPECT_EQ(model->getMultiColorVectorFrame(3)->getNumberOfColors(), 0);  // half a 3-D point
     for (int f = 0; f < 9; f++) {
         model->draw(f);

@@ -112,14 +112,22 @@ TEST(MultiColorVectorFrame, ColourCasesGiveTheExpectedGroups) {
         {"no colours: one white group", {}, 1},
         {"shorter list: the rest is white", {Color()}, 1},
         {"alpha alone makes a colour distinct", {kRed, Color(1.0f, 0.0f, 0.0f, 0.5f)}, 2},
-        {"channels beyond 255 clamp onto 255", {kRed, Color(1.6f, -0.2f, 0.0f, 1.0f)}, 1},
+        {"channels beyond 0..255 are a colour of their own", {kRed, Color(1.6f, -0.2f, 0.0f, 1.0f)}, 2},
+        {"300 is not 255", {kRed, Color(300 / 255.0f, 0.0f, 0.0f, 1.0f)}, 2},
+        {"equal bits share a group", {Color(1.6f, -0.2f, 0.0f, 1.0f), Color(1.6f, -0.2f, 0.0f, 1.0f)}, 1},
     };
     for (const Case& c : cases) {
         std::vector<Color> colors = c.colors;
         MultiColorVectorFrame frame(&lines, &points, &colors, false, 1);
         ASSERT_EQ(frame.getNumberOfColors(), c.groups) << c.name;
-        Color first = frame.getVectorFrame(0)->getColor();
-        EXPECT_TRUE(first.r <= 1.0f && first.g >= 0.0f) << c.name;
+        // Each group holds a colour of the list as given.
+        for (int k = 0; k < c.groups && !c.colors.empty(); k++) {
+            Color held = frame.getVectorFrame(k)->getColor();
+            bool given = false;
+            for (const Color& color : c.colors)
+                given = given || sameColor(held, color);
+            EXPECT_TRUE(given) << c.name << ", group " << k;
+        }
     }
     std::vector<Color> none;
     MultiColorVectorFrame white(&lines, &points, &none, false, 1);
