@@ -213,7 +213,9 @@ static bool keyPart(bool held, float tx, float ty, float& kx, float& ky, Joystic
 }
 
 void Joysticks::updateWithKeys(int keys) {
-    // The keys drive the roles, so that swapped sticks still move with the move keys.
+    // The keys drive the sticks where they lie, whatever their roles: the move
+    // keys the high stick and the shoot keys the low one, so that with the
+    // sticks swapped the move keys aim and fire and the shoot keys fly.
     // The game frame lies a quarter turn onto the display: its +x points up
     // and its +y to the left, so "up" pushes +x and "left" +y.
     const int moveKeys =
@@ -227,8 +229,8 @@ void Joysticks::updateWithKeys(int keys) {
     float my = push(KeyPress::BIT_KEY_LEFT, KeyPress::BIT_KEY_RIGHT);
     float sx = push(KeyPress::BIT_KEY_SHOOT_UP, KeyPress::BIT_KEY_SHOOT_DOWN);
     float sy = push(KeyPress::BIT_KEY_SHOOT_LEFT, KeyPress::BIT_KEY_SHOOT_RIGHT);
-    bool moved = keyPart((keys & moveKeys) != 0, mx, my, keyMoveX, keyMoveY, moveStick);
-    bool shot = keyPart((keys & shootKeys) != 0, sx, sy, keyShootX, keyShootY, shootStick);
+    bool moved = keyPart((keys & moveKeys) != 0, mx, my, keyMoveX, keyMoveY, &highStick);
+    bool shot = keyPart((keys & shootKeys) != 0, sx, sy, keyShootX, keyShootY, &lowStick);
     if (moved || shot)
         packAndApply();
 }
