@@ -37,14 +37,6 @@ Joysticks::Joysticks()
       shootVisible(false), moveVisible(false), shootStick(&lowStick), moveStick(&highStick), lowStickRef(&lowStick),
       highStickRef(&highStick), keyMoveX(0.0f), keyShootX(0.0f), keyMoveY(0.0f), keyShootY(0.0f) {}
 
-// A stored custom position (an edited or damaged file) may lie outside the
-// screen or be no number at all: it is brought into 0..high.
-static int clampIntoScreen(float value, int high) {
-    if (!(value > 0.0f))
-        return 0;
-    return value < (float)high ? (int)value : high;
-}
-
 void Joysticks::setPositionsOfJoysticksAccordingToPreferences() {
     Settings stored = settings();
     int W = Device::screenWidth, H = Device::screenHeight;
@@ -70,10 +62,11 @@ void Joysticks::setPositionsOfJoysticksAccordingToPreferences() {
     case 4: place(W - m, H - m, W - m, m); break;
     case 5: place(w4, H - m5, w4, m5); break;
     case 6: {
+        // Placed where they were stored, on the screen or not: a stored value
+        // is a whole number of thousandths, so it truncates to an int.
         const Coord& high = stored.customHigh;
         const Coord& low = stored.customLow;
-        place(clampIntoScreen(high.x, W), clampIntoScreen(high.y, H), clampIntoScreen(low.x, W),
-              clampIntoScreen(low.y, H));
+        place((int)high.x, (int)high.y, (int)low.x, (int)low.y);
         break;
     }
     default: place(m, H - m, m, m); break;

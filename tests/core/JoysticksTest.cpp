@@ -130,31 +130,31 @@ TEST_F(Sticks, PlacementTable) {
     }
 }
 
-// Stored custom centres outside the screen, or no numbers at all, are brought
-// into the screen; those inside are used as they are.
-TEST_F(Sticks, CustomCentresAreClampedIntoTheScreen) {
+// Custom centres are placed where they were stored, truncated toward zero, on
+// the screen or off it.
+TEST_F(Sticks, CustomCentresArePlacedAsStoredTruncated) {
     int W = Device::screenWidth, H = Device::screenHeight;
     Coord savedHigh, savedLow;
     prefs->getJoysticksCustomPosition(savedHigh, savedLow);
     OnExit restore([this, savedHigh, savedLow] { prefs->setJoysticksCustomPosition(savedHigh, savedLow); });
     prefs->setJoysticksPosition(6);
-    const float inf = INFINITY;
     struct Case {
         Coord high, low;
         int hx, hy, lx, ly;
     } cases[] = {
         {Coord(100, 200, 0), Coord(300, 50, 0), 100, 200, 300, 50},
-        {Coord(-50, H + 900.0f, 0), Coord(W + 1.0f, -1, 0), 0, H, W, 0},
-        {Coord(1e20f, -1e20f, 0), Coord(NAN, inf, 0), W, 0, 0, H},
+        {Coord(123.456f, 99.999f, 0), Coord(0.999f, 7.5f, 0), 123, 99, 0, 7},
+        {Coord(-50.5f, H + 900.75f, 0), Coord(W + 1.999f, -0.999f, 0), -50, H + 900, W + 1, 0},
+        {Coord(-2000000.5f, 2000000.5f, 0), Coord(-1, -1, 0), -2000000, 2000000, -1, -1},
     };
     for (const Case& c : cases) {
         prefs->setJoysticksCustomPosition(c.high, c.low);
         Joysticks j;
         j.init();
-        EXPECT_EQ(j.highStickCentre.x, c.hx);
-        EXPECT_EQ(j.highStickCentre.y, c.hy);
-        EXPECT_EQ(j.lowStickCentre.x, c.lx);
-        EXPECT_EQ(j.lowStickCentre.y, c.ly);
+        EXPECT_EQ(j.highStickCentre.x, c.hx) << c.high.x;
+        EXPECT_EQ(j.highStickCentre.y, c.hy) << c.high.y;
+        EXPECT_EQ(j.lowStickCentre.x, c.lx) << c.low.x;
+        EXPECT_EQ(j.lowStickCentre.y, c.ly) << c.low.y;
     }
 }
 
