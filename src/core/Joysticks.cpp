@@ -126,6 +126,12 @@ void Joysticks::update(SerializedJoystickData* data) {
     data->getShootAngleAndNorm(&shootStick->angle, &shootStick->norm);
 }
 
+void Joysticks::rest() {
+    lowStick.angle = lowStick.norm = 0.0f;
+    highStick.angle = highStick.norm = 0.0f;
+    current = SerializedJoystickData();
+}
+
 void Joysticks::update(int* touchX, int* touchY) {
     lowStick.norm = 0.0f;
     highStick.norm = 0.0f;
