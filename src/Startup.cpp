@@ -71,14 +71,16 @@ static void drawGrid(VectorModel* gridModel) {
         glLineWidth((float)w);
 }
 
-// The music follows the focus of the window while it is switched on.
-static void musicOnFocus(bool active) {
+// The music follows the focus of the window while it is switched on; whether
+// it is on.
+static bool musicOnFocus(bool active) {
     if (!Preferences::getInstance()->getMusicEnabled())
-        return;
+        return false;
     if (active)
         AudioPlayer::getInstance()->resumeSong();
     else
         AudioPlayer::getInstance()->pauseSong();
+    return true;
 }
 
 // At the end of the track it plays again, but only while the music is on and

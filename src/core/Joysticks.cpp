@@ -37,14 +37,6 @@ Joysticks::Joysticks()
       shootVisible(false), moveVisible(false), shootStick(&lowStick), moveStick(&highStick), lowStickRef(&lowStick),
       highStickRef(&highStick), keyMoveX(0.0f), keyShootX(0.0f), keyMoveY(0.0f), keyShootY(0.0f) {}
 
-// A stored custom position (an edited or damaged file) may lie outside the
-// screen or be no number at all: it is brought into 0..high.
-static int clampIntoScreen(float value, int high) {
-    if (!(value > 0.0f))
-        return 0;
-    return value < (float)high ? (int)value : high;
-}
-
 void Joysticks::setPositionsOfJoysticksAccordingToPreferences() {
     Settings stored = settings();
     int W = Device::screenWidth, H = Device::screenHeight;
@@ -70,10 +62,11 @@ void Joysticks::setPositionsOfJoysticksAccordingToPreferences() {
     case 4: place(W - m, H - m, W - m, m); break;
     case 5: place(w4, H - m5, w4, m5); break;
     case 6: {
+        // Placed where they were stored, on the screen or not: a stored value
+        // is a whole number of thousandths, so it truncates to an int.
         const Coord& high = stored.customHigh;
         const Coord& low = stored.customLow;
-        place(clampIntoScreen(high.x, W), clampIntoScreen(high.y, H), clampIntoScreen(low.x, W),
-              clampIntoScreen(low.y, H));
+        place((int)high.x, (int)high.y, (int)low.x, (int)low.y);
         break;
     }
     default: place(m, H - m, m, m); break;
@@ -131,6 +124,12 @@ void Joysticks::packAndApply() {
 void Joysticks::update(SerializedJoystickData* data) {
     data->getMoveAngleAndNorm(&moveStick->angle, &moveStick->norm);
     data->getShootAngleAndNorm(&shootStick->angle, &shootStick->norm);
+}
+
+void Joysticks::rest() {
+    lowStick.angle = lowStick.norm = 0.0f;
+    highStick.angle = highStick.norm = 0.0f;
+    current = SerializedJoystickData();
 }
 
 void Joysticks::update(int* touchX, int* touchY) {
@@ -213,7 +212,9 @@ static bool keyPart(bool held, float tx, float ty, float& kx, float& ky, Joystic
 }
 
 void Joysticks::updateWithKeys(int keys) {
-    // The keys drive the roles, so that swapped sticks still move with the move keys.
+    // The keys drive the sticks where they lie, whatever their roles: the move
+    // keys the high stick and the shoot keys the low one, so that with the
+    // sticks swapped the move keys aim and fire and the shoot keys fly.
     // The game frame lies a quarter turn onto the display: its +x points up
     // and its +y to the left, so "up" pushes +x and "left" +y.
     const int moveKeys =
@@ -227,8 +228,8 @@ void Joysticks::updateWithKeys(int keys) {
     float my = push(KeyPress::BIT_KEY_LEFT, KeyPress::BIT_KEY_RIGHT);
     float sx = push(KeyPress::BIT_KEY_SHOOT_UP, KeyPress::BIT_KEY_SHOOT_DOWN);
     float sy = push(KeyPress::BIT_KEY_SHOOT_LEFT, KeyPress::BIT_KEY_SHOOT_RIGHT);
-    bool moved = keyPart((keys & moveKeys) != 0, mx, my, keyMoveX, keyMoveY, moveStick);
-    bool shot = keyPart((keys & shootKeys) != 0, sx, sy, keyShootX, keyShootY, shootStick);
+    bool moved = keyPart((keys & moveKeys) != 0, mx, my, keyMoveX, keyMoveY, &highStick);
+    bool shot = keyPart((keys & shootKeys) != 0, sx, sy, keyShootX, keyShootY, &lowStick);
     if (moved || shot)
         packAndApply();
 }

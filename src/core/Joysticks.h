@@ -65,6 +65,9 @@ public:
     }
     // The replay path: both sticks from a record.
     void update(SerializedJoystickData* data);
+    // Both sticks at rest and an empty record, as when the sticks are made
+    // (the play screen keeps them from one game to the next).
+    void rest();
 
     float getMoveJoystickAngle() { return moveStick->angle; }
     float getMoveJoystickNorm() { return moveStick->norm; }

@@ -15,7 +15,7 @@
 #include "platform/navigator.h"
 
 MainLoopState mainLoop;
-void (*musicOnWindowFocus)(bool active) = nullptr;
+bool (*musicOnWindowFocus)(bool active) = nullptr;
 void (*musicOnTrackEnd)() = nullptr;
 void (*afterFrameShown)() = nullptr;
 
@@ -129,10 +129,10 @@ static void handleNavigatorEvent(bps_event_t* event) {
             musicOnWindowFocus(true);
         break;
     case NAVIGATOR_WINDOW_INACTIVE:
-        // Fingers on the screen are lost with the focus, whatever the music does.
-        if (musicOnWindowFocus)
-            musicOnWindowFocus(false);
-        mainLoop.used1 = mainLoop.used2 = false;
+        // With the music on the track pauses and the fingers are forgotten;
+        // with it off nothing happens, and held fingers stay held.
+        if (musicOnWindowFocus && musicOnWindowFocus(false))
+            mainLoop.used1 = mainLoop.used2 = false;
         break;
     }
 }

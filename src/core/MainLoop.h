@@ -48,8 +48,9 @@ void mainHandleEvent(bps_event_t* event);
 void mainShutDown();
 
 // The music's part in the loop, set by the start-up: the window gaining (true)
-// or losing the focus, and the track coming to its end without an error.
-extern void (*musicOnWindowFocus)(bool active);
+// or losing the focus, which returns whether the music is on (and so followed
+// the focus), and the track coming to its end without an error.
+extern bool (*musicOnWindowFocus)(bool active);
 extern void (*musicOnTrackEnd)();
 // Called after each frame is shown, set by the start-up (which opens there
 // what could wait for the first frame: the sound device and the music).

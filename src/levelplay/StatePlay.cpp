@@ -121,11 +121,6 @@ void StatePlay::init() {
     getJoysticks();
     joysticks->init();
     joysticks->activateBlueAndRedJoystick(false);
-    // The sticks are shared by every game: the last game's deflection must not
-    // reach what this level's init does.
-    joysticks->lowStick.angle = joysticks->lowStick.norm = 0.0f;
-    joysticks->highStick.angle = joysticks->highStick.norm = 0.0f;
-    joysticks->current = SerializedJoystickData();
 
     gameIsFinished = false;
     cameraAngleOffsetX = cameraAngleOffsetZ = cameraAngleOffsetY = 0.0f;

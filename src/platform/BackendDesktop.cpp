@@ -1,7 +1,11 @@
 // Desktop back end: an SDL2 window on X11; mouse, fingers and keys become events.
 //
 // The left mouse button is touch id 0 (position held inside the window); SDL
-// finger events are touches with ids from 1. Closing the window is the
+// finger events are touches with ids from 1. A mouse button let go outside the
+// window while the window has no focus reaches no window (SDL lets go of the
+// pointer with the focus): until the focus comes back the button is looked at
+// after each round of events, and a release found is reported as the touch's
+// release. Closing the window is the
 // navigator's exit, losing and regaining focus is window inactive / active,
 // minimising and restoring is the window-state event, P or Pause is the swipe
 // down that pauses a game. The keyboard also feeds the key bit arrays: arrows
@@ -55,6 +59,8 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e))
             translate(e);
+        if (!focused)
+            reportLostRelease();
     }
 
     bool openWindow(int w, int h) override {
@@ -82,6 +88,7 @@ public:
         window = nullptr;
         xWindow = 0;
         mouseDown = false;
+        focused = true;
     }
 
     uintptr_t nativeWindow() override { return xWindow; }
@@ -106,7 +113,18 @@ public:
 
 private:
     void mouseTouch(int type, int x, int y) {
-        screen_inject_touch(type, clampInt(x, 0, width - 1), clampInt(y, 0, height - 1), 0);
+        mouseX = clampInt(x, 0, width - 1);
+        mouseY = clampInt(y, 0, height - 1);
+        screen_inject_touch(type, mouseX, mouseY, 0);
+    }
+
+    // The mouse touch is held but its button is up: its release went to
+    // another window. Reported where the touch was last seen.
+    void reportLostRelease() {
+        if (!mouseDown || (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0)
+            return;
+        mouseDown = false;
+        screen_inject_touch(SCREEN_EVENT_MTOUCH_RELEASE, mouseX, mouseY, 0);
     }
 
     void fingerTouch(int type, const SDL_TouchFingerEvent& f) {
@@ -122,8 +140,16 @@ private:
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
             case SDL_WINDOWEVENT_CLOSE: navigator_inject_event(NAVIGATOR_EXIT); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: navigator_inject_event(NAVIGATOR_WINDOW_INACTIVE); break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: navigator_inject_event(NAVIGATOR_WINDOW_ACTIVE); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused = false;
+                navigator_inject_event(NAVIGATOR_WINDOW_INACTIVE);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                if (!focused)
+                    reportLostRelease();
+                focused = true;
+                navigator_inject_event(NAVIGATOR_WINDOW_ACTIVE);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
             case SDL_WINDOWEVENT_RESTORED: navigator_inject_event(NAVIGATOR_WINDOW_STATE); break;
             }
@@ -167,6 +193,8 @@ private:
     int width = 1024;
     int height = 600;
     bool mouseDown = false;
+    int mouseX = 0, mouseY = 0;  // where the mouse touch was last reported
+    bool focused = true;
     std::chrono::steady_clock::time_point nextFrame;
 };
 

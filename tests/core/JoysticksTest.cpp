@@ -130,31 +130,31 @@ TEST_F(Sticks, PlacementTable) {
     }
 }
 
-// Stored custom centres outside the screen, or no numbers at all, are brought
-// into the screen; those inside are used as they are.
-TEST_F(Sticks, CustomCentresAreClampedIntoTheScreen) {
+// Custom centres are placed where they were stored, truncated toward zero, on
+// the screen or off it.
+TEST_F(Sticks, CustomCentresArePlacedAsStoredTruncated) {
     int W = Device::screenWidth, H = Device::screenHeight;
     Coord savedHigh, savedLow;
     prefs->getJoysticksCustomPosition(savedHigh, savedLow);
     OnExit restore([this, savedHigh, savedLow] { prefs->setJoysticksCustomPosition(savedHigh, savedLow); });
     prefs->setJoysticksPosition(6);
-    const float inf = INFINITY;
     struct Case {
         Coord high, low;
         int hx, hy, lx, ly;
     } cases[] = {
         {Coord(100, 200, 0), Coord(300, 50, 0), 100, 200, 300, 50},
-        {Coord(-50, H + 900.0f, 0), Coord(W + 1.0f, -1, 0), 0, H, W, 0},
-        {Coord(1e20f, -1e20f, 0), Coord(NAN, inf, 0), W, 0, 0, H},
+        {Coord(123.456f, 99.999f, 0), Coord(0.999f, 7.5f, 0), 123, 99, 0, 7},
+        {Coord(-50.5f, H + 900.75f, 0), Coord(W + 1.999f, -0.999f, 0), -50, H + 900, W + 1, 0},
+        {Coord(-2000000.5f, 2000000.5f, 0), Coord(-1, -1, 0), -2000000, 2000000, -1, -1},
     };
     for (const Case& c : cases) {
         prefs->setJoysticksCustomPosition(c.high, c.low);
         Joysticks j;
         j.init();
-        EXPECT_EQ(j.highStickCentre.x, c.hx);
-        EXPECT_EQ(j.highStickCentre.y, c.hy);
-        EXPECT_EQ(j.lowStickCentre.x, c.lx);
-        EXPECT_EQ(j.lowStickCentre.y, c.ly);
+        EXPECT_EQ(j.highStickCentre.x, c.hx) << c.high.x;
+        EXPECT_EQ(j.highStickCentre.y, c.hy) << c.high.y;
+        EXPECT_EQ(j.lowStickCentre.x, c.lx) << c.low.x;
+        EXPECT_EQ(j.lowStickCentre.y, c.ly) << c.low.y;
     }
 }
 
@@ -243,22 +243,43 @@ TEST_F(Sticks, DiagonalCorrectionsPairTheXValues) {
     EXPECT_EQ(j.current.shoot, k.current.shoot);
 }
 
-TEST_F(Sticks, KeysDriveTheRolesAndDecayToRest) {
-    prefs->setSwapJoysticks(true);
+// The move keys drive the high stick and the shoot keys the low one, whatever
+// the roles: with the sticks swapped the move keys aim and fire, and the shoot
+// keys fly.
+TEST_F(Sticks, KeysDriveTheHighAndTheLowStickAndDecayToRest) {
+    for (bool swapped : {false, true}) {
+        prefs->setSwapJoysticks(swapped);
+        Joysticks j;
+        j.init();
+        j.updateWithKeys(0x2);  // move +x
+        EXPECT_EQ(j.highStick.angle, 90.0f) << swapped;
+        EXPECT_GT(j.highStick.norm, 0.0f) << swapped;
+        EXPECT_EQ(j.lowStick.norm, 0.0f) << swapped;
+        EXPECT_FLOAT_EQ(j.keyMoveX, 7.5f);
+        // What the game reads, and what a replay records.
+        EXPECT_EQ(j.getMoveJoystickNorm() > 0.0f, !swapped) << swapped;
+        EXPECT_EQ(j.getShootJoystickNorm() > 0.0f, swapped) << swapped;
+        float a, n;
+        if (swapped)
+            j.current.getShootAngleAndNorm(&a, &n);
+        else
+            j.current.getMoveAngleAndNorm(&a, &n);
+        EXPECT_EQ(a, 90.0f) << swapped;
+        EXPECT_EQ(n, j.highStick.norm) << swapped;
+        for (int i = 0; i < 40; i++)
+            j.updateWithKeys(0x2 | 0x4 | 0x40);  // opposite move keys cancel; shoot +y
+        EXPECT_EQ(j.lowStick.angle, 180.0f) << swapped;
+        EXPECT_GT(j.lowStick.norm, 0.0f) << swapped;
+        EXPECT_EQ(swapped ? j.getMoveJoystickAngle() : j.getShootJoystickAngle(), 180.0f) << swapped;
+        EXPECT_TRUE(j.residualHWMovementIsPresent());
+    }
+    // Released: one eighth less per step until both values are below 3.
+    prefs->setSwapJoysticks(false);
     Joysticks j;
     j.init();
-    j.updateWithKeys(0x2);  // move +x
-    EXPECT_EQ(j.moveStick, &j.lowStick);
-    EXPECT_GT(j.getMoveJoystickNorm(), 0.0f);
-    EXPECT_EQ(j.getMoveJoystickAngle(), 90.0f);
-    EXPECT_EQ(j.getShootJoystickNorm(), 0.0f);
-    EXPECT_FLOAT_EQ(j.keyMoveX, 7.5f);
     for (int i = 0; i < 40; i++)
-        j.updateWithKeys(0x2 | 0x4 | 0x80);  // opposite move keys cancel; shoot +x
-    EXPECT_GT(j.getShootJoystickNorm(), 0.0f);
-    EXPECT_EQ(j.getShootJoystickAngle(), 90.0f);
-    EXPECT_TRUE(j.residualHWMovementIsPresent());
-    // Released: one eighth less per step until both values are below 3.
+        j.updateWithKeys(0x80);  // shoot +x
+    EXPECT_EQ(j.lowStick.angle, 90.0f);
     float before = j.keyShootX;
     j.updateWithKeys(0);
     EXPECT_FLOAT_EQ(j.keyShootX, before - before * 0.125f);
@@ -271,7 +292,7 @@ TEST_F(Sticks, KeysDriveTheRolesAndDecayToRest) {
     EXPECT_LT(steps, 40);
     float a, n;
     j.current.getShootAngleAndNorm(&a, &n);
-    EXPECT_EQ(n, j.getShootJoystickNorm());
+    EXPECT_EQ(n, j.lowStick.norm);
 }
 
 TEST_F(Sticks, HardwareSticksDriveHighThenLow) {

@@ -100,7 +100,7 @@ TEST_F(MainLoopTest, NavigatorEvents) {
         {"active, music on: resumes", true, NAVIGATOR_WINDOW_ACTIVE, false, true},
         {"inactive, music on: pauses and forgets touches", true, NAVIGATOR_WINDOW_INACTIVE, true, false},
         {"active, music off: stays paused", false, NAVIGATOR_WINDOW_ACTIVE, true, true},
-        {"inactive, music off: forgets touches all the same", false, NAVIGATOR_WINDOW_INACTIVE, true, false},
+        {"inactive, music off: nothing happens, the touch stays held", false, NAVIGATOR_WINDOW_INACTIVE, true, true},
         // Turning the music on resumes it at once; the unknown event leaves it so.
         {"other codes are ignored", true, 7, false, true},
     };

@@ -1,4 +1,5 @@
-// Key bits, the fixed-order quicksort, the date test and the growing int.
+// Key bits, the fixed-order quicksort, the date test, the growing int and the
+// frame-skipping update.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,9 @@
 #include "core/KeyPress.h"
 #include "core/isValentineDay.h"
 #include "core/qsort2.h"
+#include "core/updateWithSkipFrames.h"
+#include "support/HeadlessGame.h"
+#include "support/StateGuards.h"
 
 TEST(KeyPress, PressesAreReportedOnce) {
     KeyPress::getKeyJustGotPressedBitArray();
@@ -92,4 +96,57 @@ TEST(Utilities, ValentineDayAndGrowVal) {
     EXPECT_EQ((int)g, 5);
     g = 9;
     EXPECT_EQ((int)g, 9);
+}
+
+namespace {
+
+// A clock that moves on by a set step at each reading, plus a jump once.
+long long clockNow = 0, clockStep = 0, clockJump = 0;
+void steppingClock(timeval* now) {
+    clockNow += clockStep + clockJump;
+    clockJump = 0;
+    now->tv_sec = (time_t)(clockNow / 1000000);
+    now->tv_usec = (suseconds_t)(clockNow % 1000000);
+}
+
+}  // namespace
+
+// One update a call while nine rounds take at most 172413 microseconds, two
+// when they take longer: a stall is caught up with two updates a call until
+// it has left the ring of ten readings.
+TEST(UpdateWithSkipFrames, TwoUpdatesWhileTheLastNineRoundsWereSlow) {
+    startHeadlessLoop();
+    ScriptedScreen* screen = new ScriptedScreen();
+    Game::getInstance()->setCurrentState(screen);
+    void (*savedClock)(timeval*) = skipFramesClock;
+    OnExit restore([savedClock] { skipFramesClock = savedClock; });
+    skipFramesClock = steppingClock;
+    clockNow = 1700000000LL * 1000000;
+    auto updatesOfACall = [screen] {
+        int before = screen->updates;
+        updateWithSkipFrames();
+        return screen->updates - before;
+    };
+
+    struct Case {
+        long long step;  // microseconds from one reading to the next
+        int updates;     // of each call once the ring holds only such steps
+    } cases[] = {{0, 1}, {16667, 1}, {19157, 1}, {19158, 2}, {40000, 2}, {1000, 1}};
+    for (const Case& c : cases) {
+        clockStep = c.step;
+        for (int i = 0; i < 10; i++)
+            updatesOfACall();
+        for (int i = 0; i < 5; i++)
+            EXPECT_EQ(updatesOfACall(), c.updates) << c.step;
+    }
+
+    // At 60 rounds a second, one reading 180000 microseconds late.
+    clockStep = 16667;
+    for (int i = 0; i < 10; i++)
+        updatesOfACall();
+    clockJump = 180000;
+    std::vector<int> updates;
+    for (int i = 0; i < 7; i++)
+        updates.push_back(updatesOfACall());
+    EXPECT_EQ(updates, std::vector<int>({2, 2, 2, 2, 2, 1, 1}));
 }

@@ -516,3 +516,34 @@ TEST_F(StatePlayTest, TheGamesSeedAlsoSeedsTheSecondaryGenerator) {
     Game::seedSecondary((unsigned int)replay.header->seed);
     EXPECT_EQ(Game::secondaryRand(), first[0]);
 }
+
+// The sticks serve every game: the next game starts with the directions the
+// last one left (only a touch clears the strengths), and records them.
+TEST_F(StatePlayTest, TheSticksKeepTheirDirectionsFromOneGameToTheNext) {
+    Joysticks* sticks = StatePlay::joysticks;
+    SerializedJoystickData last;
+    {
+        LevelRun run(new StatePlay(infinityPath, false, false));
+        // The move stick 30 units toward larger x, the shoot stick 30 toward smaller x.
+        const int tx[2] = {sticks->highStickCentre.x + 30, sticks->lowStickCentre.x - 30};
+        const int ty[2] = {sticks->highStickCentre.y, sticks->lowStickCentre.y};
+        for (int i = 0; i < 3; i++)
+            run.frame(tx, ty, false);
+        last = *run.play->getReplay()->get(2);
+    }
+    float angle, norm;
+    last.getMoveAngleAndNorm(&angle, &norm);
+    EXPECT_EQ(angle, 90.0f);
+    EXPECT_GT(norm, 0.0f);
+    last.getShootAngleAndNorm(&angle, &norm);
+    EXPECT_EQ(angle, -90.0f);
+    EXPECT_GT(norm, 0.0f);
+
+    LevelRun run(new StatePlay(infinityPath, false, false));
+    EXPECT_EQ(sticks->getMoveJoystickAngle(), 90.0f) << "as the last game left them";
+    EXPECT_EQ(sticks->getShootJoystickAngle(), -90.0f);
+    idle(run);
+    SerializedJoystickData first = *run.play->getReplay()->get(0);
+    EXPECT_EQ(first.move, SerializedJoystickData::pack(90.0f, 0.0f));
+    EXPECT_EQ(first.shoot, SerializedJoystickData::pack(-90.0f, 0.0f));
+}

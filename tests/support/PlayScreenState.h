@@ -4,6 +4,7 @@
 
 #include "core/Coord.h"
 #include "core/Game.h"
+#include "core/Joysticks.h"
 #include "core/State.h"
 #include "graphics/Explosion.h"
 #include "graphics/SoundManager.h"
@@ -35,6 +36,9 @@ public:
         }
         Game::setScore(0);
         Game::enableBackgroundGrid = true;
+        // The next test's first game starts with the sticks as a new process has them.
+        if (StatePlay::joysticks)
+            StatePlay::joysticks->rest();
     }
 
     bool explosionsAtCapture() const { return explosionsWere; }

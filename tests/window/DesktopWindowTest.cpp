@@ -1,6 +1,7 @@
 // The desktop back end in a real X server (Xvfb): window, surface, input, exit.
 #include <GLES/gl.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 #include "core/MainLoop.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "savedata/Preferences.h"
 #include "support/HeadlessGame.h"
 #include "support/VirtualServer.h"
 
@@ -59,6 +61,117 @@ void pushKey(Uint32 type, SDL_Keycode key) {
     SDL_PushEvent(&e);
 }
 
+void pushFocus(Uint8 event) {
+    SDL_Event e = {};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+// The X server's test extension, which presses the pointer's buttons for
+// real, loaded where it is installed; null functions where it is not.
+struct FakeButtons {
+    FakeButtons() {
+        x11 = dlopen("libX11.so.6", RTLD_NOW);
+        xtst = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11 || !xtst)
+            return;
+        auto open = (void* (*)(const char*))dlsym(x11, "XOpenDisplay");
+        flush = (int (*)(void*))dlsym(x11, "XFlush");
+        closeDisplay = (int (*)(void*))dlsym(x11, "XCloseDisplay");
+        button = (int (*)(void*, unsigned, int, unsigned long))dlsym(xtst, "XTestFakeButtonEvent");
+        if (open && flush && closeDisplay && button)
+            display = open(nullptr);
+    }
+    ~FakeButtons() {
+        if (display)
+            closeDisplay(display);
+        if (xtst)
+            dlclose(xtst);
+        if (x11)
+            dlclose(x11);
+    }
+    // The left button pressed (true) or let go.
+    void left(bool down) {
+        button(display, 1, down ? 1 : 0, 0);
+        flush(display);
+    }
+    void* x11 = nullptr;
+    void* xtst = nullptr;
+    void* display = nullptr;
+    int (*flush)(void*) = nullptr;
+    int (*closeDisplay)(void*) = nullptr;
+    int (*button)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+// Runs frames until the mouse's touch (id 0) is held or not, within a bound.
+bool mouseTouchBecomes(bool held) {
+    for (int i = 0; i < 300; i++) {
+        bool mouseHeld = (mainLoop.used1 && mainLoop.id1 == 0) || (mainLoop.used2 && mainLoop.id2 == 0);
+        if (mouseHeld == held)
+            return true;
+        mainLoopFrame();
+    }
+    return false;
+}
+
+// With the music off the focus changes no touch: a finger stays held, and so
+// does the mouse while its button is held. A mouse release that reached no
+// window while the window had no focus (the button is up, though no release
+// came) is reported as the release of the mouse's touch.
+void touchesThroughAFocusLostWithTheMusicOff() {
+    Preferences::getInstance()->setMusicEnabled(false);
+    pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SDL_Event finger = {};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 3;
+    SDL_PushEvent(&finger);
+    // Pushed, not pressed: the server's button stays up, as after a lost release.
+    pushMouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    mainLoopFrame();
+    ASSERT_TRUE(mainLoop.used1 && mainLoop.used2);
+    ASSERT_EQ(mainLoop.id2, 0) << "the mouse";
+    pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+    mainLoopFrame();
+    EXPECT_TRUE(mainLoop.used1) << "the finger stays held";
+    EXPECT_FALSE(mainLoop.used2) << "the mouse button is up: its release is reported";
+
+    FakeButtons buttons;
+    if (buttons.display) {
+        // A button held for real through the loss of the focus stays held;
+        // its release, taken away here as another window would take it, is
+        // found and reported.
+        pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+        SDL_WarpMouseGlobal(640, 400);  // the middle of the window
+        buttons.left(true);
+        EXPECT_TRUE(mouseTouchBecomes(true));
+        pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+        for (int i = 0; i < 3; i++)
+            mainLoopFrame();
+        EXPECT_TRUE(mouseTouchBecomes(true)) << "held for real";
+        buttons.left(false);
+        bool taken = false;
+        for (int i = 0; i < 300 && !taken; i++) {
+            SDL_PumpEvents();
+            SDL_Event up;
+            taken = SDL_PeepEvents(&up, 1, SDL_GETEVENT, SDL_MOUSEBUTTONUP, SDL_MOUSEBUTTONUP) == 1;
+            if (!taken)
+                usleep(10000);
+        }
+        ASSERT_TRUE(taken);
+        mainLoopFrame();
+        EXPECT_TRUE(mouseTouchBecomes(false)) << "the lost release is reported";
+    } else {
+        printf("the X test extension is not loaded: a button held for real is not tested\n");
+    }
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    mainLoopFrame();
+    EXPECT_FALSE(mainLoop.used1 || mainLoop.used2);
+    Preferences::getInstance()->setMusicEnabled(true);
+}
+
 }  // namespace
 
 TEST(DesktopWindow, OpensDrawsTakesInputAndCloses) {
@@ -99,7 +212,8 @@ TEST(DesktopWindow, OpensDrawsTakesInputAndCloses) {
     mainLoopFrame();
     EXPECT_FALSE(mainLoop.used1);
 
-    // Fingers are touches of their own, each with its id; losing the focus lifts them.
+    // Fingers are touches of their own, each with its id; losing the focus
+    // with the music on lifts them.
     SDL_Event finger = {};
     finger.type = SDL_FINGERDOWN;
     finger.tfinger.fingerId = 3;
@@ -123,6 +237,7 @@ TEST(DesktopWindow, OpensDrawsTakesInputAndCloses) {
     SDL_PushEvent(&focus);
     mainLoopFrame();
     EXPECT_FALSE(mainLoop.used1 || mainLoop.used2);
+    touchesThroughAFocusLostWithTheMusicOff();
 
     // Keys feed the key bits; P pauses the screen.
     KeyPress::getKeyJustGotPressedBitArray();

@@ -14,6 +14,7 @@
 #include "core/DocumentsFolder.h"
 #include "core/Entity.h"
 #include "core/Game.h"
+#include "core/Joysticks.h"
 #include "levelplay/HashChain.h"
 #include "levelplay/LevelEntry.h"
 #include "levelplay/LevelRun.h"
@@ -78,8 +79,12 @@ static bool readRunFiles(const char* program, const Run& r, RunFiles* files) {
 }
 
 // The game as the run asks for it: the C generator's seed, the difficulty,
-// the replay rules and the added scripts.
+// the replay rules and the added scripts, with the sticks at rest: the play
+// screen keeps them from one game to the next, and runs joined by --then are
+// as independent as separate calls.
 static void setUpGame(const Run& r, const std::vector<std::string>& scriptTexts) {
+    if (StatePlay::joysticks)
+        StatePlay::joysticks->rest();
     srand((unsigned int)r.cSeed);
     if (r.difficulty >= 0)
         Preferences::getInstance()->setDifficultySettings(r.difficulty);
