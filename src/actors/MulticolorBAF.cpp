@@ -75,7 +75,10 @@ void MulticolorBAF::reactToCollisionWithPlayerCallback(Entity*) {
     toBeDeleted = true;
     EnemyKit::flash(position, colour, 3.0f);
     EnemyKit::burst(position, colour, colour, 80, 1.0f);
-    EnemyKit::hurtPlayer(1, "ouch", colour, position);
+    // The hit comes before the message: the defence shots it fires enter the
+    // world list ahead of the message.
+    EnemyKit::hitPlayer(1);
+    EnemyKit::message(position, "ouch", colour);
 }
 
 void MulticolorBAF::draw() {

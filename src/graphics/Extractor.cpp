@@ -16,9 +16,6 @@ unsigned long read32(const unsigned char* p) {
     return (unsigned long)p[0] | ((unsigned long)p[1] << 8) | ((unsigned long)p[2] << 16) | ((unsigned long)p[3] << 24);
 }
 
-// Rates under 1000 would make the length in milliseconds divide by zero.
-constexpr unsigned long kLowestRate = 1000;
-
 std::unique_ptr<AudioData> readWave(int fd) {
     struct stat info;
     if (fstat(fd, &info) != 0)
@@ -31,11 +28,13 @@ std::unique_ptr<AudioData> readWave(int fd) {
     if (memcmp(head, "RIFF", 4) != 0 || memcmp(head + 8, "WAVE", 4) != 0 || memcmp(head + 12, "fmt ", 4) != 0)
         return nullptr;
     const unsigned channels = read16(head + 22);
-    const unsigned long rate = read32(head + 24);
+    // The rate is kept as a signed 32-bit value; the length in milliseconds
+    // divides by rate / 1000, so a rate that gives 0 there cannot be read.
+    const int rate = (int)(int32_t)read32(head + 24);
     const unsigned long formatSize = read32(head + 16);
     if (read16(head + 20) != 1 || (channels != 1 && channels != 2) || read16(head + 34) != 16)
         return nullptr;
-    if (rate < kLowestRate || rate > 1000000 || formatSize < 16 || formatSize > fileSize)
+    if (rate / 1000 == 0 || formatSize < 16 || formatSize > fileSize)
         return nullptr;
 
     unsigned char chunk[8];
@@ -57,7 +56,7 @@ std::unique_ptr<AudioData> readWave(int fd) {
     if (!Extractor::readBytes(fd, bytes.data(), (int)dataSize))
         return nullptr;
     auto data = std::make_unique<AudioData>();
-    data->setData(bytes.data(), 0, (long)(dataSize / 2), (int)rate, channels == 2);
+    data->setData(bytes.data(), 0, (long)(dataSize / 2), rate, channels == 2);
     return data;
 }
 

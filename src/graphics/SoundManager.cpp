@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "core/myfopen.h"
-#include "platform/escaped.h"
 #include "platform/mmrenderer.h"
 
 std::map<std::string, std::unique_ptr<SoundBuffer>> SoundManager::buffers;
@@ -22,16 +21,14 @@ SoundBuffer::SoundBuffer(const std::string& name) {
     ALfloat frequency = 0.0f;
     data = path.empty() ? nullptr : alutLoadMemoryFromFile(path.c_str(), &format, &size, &frequency);
     ALenum error = alGetError();
-    if (!data) {
-        // Nothing to upload: the effect stays silent.
-        fprintf(stderr, "sound %s: cannot read %s\n", escaped(name).c_str(),
-                escaped(path.empty() ? file : path).c_str());
-        error = AL_INVALID_VALUE;
-    } else if (error == AL_NO_ERROR) {
+    if (error == AL_NO_ERROR) {
+        // A file that could not be read uploads its empty result, which fails.
         alBufferData(bufferName, format, data, size, (ALsizei)frequency);
         error = alGetError();
+        if (error == AL_NO_ERROR && !data)
+            error = AL_INVALID_VALUE;
         if (error != AL_NO_ERROR)
-            fprintf(stderr, "sound %s: alBufferData error %d\n", escaped(name).c_str(), error);
+            fprintf(stderr, "alBufferData error: %d\n", error);
     }
     if (error != AL_NO_ERROR) {
         alDeleteBuffers(1, &bufferName);

@@ -27,11 +27,6 @@ int zorbix_newPlayerBullet(lua_State* L) {
     float x = floatArg(L, 1), y = floatArg(L, 2);
     float angle = fraction255Arg(L, 3), speed = fraction255Arg(L, 4);
     int type = intArg(L, 5);
-    // The bullet colours run from -1 (white) to 6 (cyan).
-    if (type < -1 || type > 6) {
-        ScriptHandles::pushNull(L);
-        return 1;
-    }
     ScriptHandles::pushEntity(L, new Bullet(Coord(x, y, 0.0f), speed, angle, type, Bullet::BULLET_SHAPE_DEFAULT));
     return 1;
 }

@@ -22,14 +22,11 @@ int zorbix_setBackgroundColor(lua_State*) { return 0; }
 
 // --- Sound, device and music ---
 
-// Sound effects are named "/data/sounds/NAME.caf"; any other name (another
-// folder, a way up the tree, a zero byte) plays nothing.
+// A sound is read from its name with the last three characters made "wav";
+// a name with a way up the tree or a zero byte plays nothing, so that every
+// sound stays inside the resource folder.
 static bool isSoundName(const std::string& name) {
-    static const char prefix[] = "/data/sounds/";
-    static const char suffix[] = ".caf";
-    size_t p = sizeof prefix - 1, s = sizeof suffix - 1;
-    return name.size() > p + s && name.compare(0, p, prefix) == 0 && name.compare(name.size() - s, s, suffix) == 0 &&
-           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+    return name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 int zorbix_playSound(lua_State* L) {

@@ -43,10 +43,7 @@ int zorbix_setPlayerIsInvincible(lua_State* L) {
 }
 
 int zorbix_setPlayerShootType(lua_State* L) {
-    int type = intArg(L, 1);
-    // The bullet colours run from -1 (white) to 6 (cyan).
-    if (type >= -1 && type <= 6)
-        Player::setBulletType(type);
+    Player::setBulletType(intArg(L, 1));
     return 0;
 }
 

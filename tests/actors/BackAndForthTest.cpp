@@ -117,6 +117,31 @@ TEST(MulticolorBAF, SharesTheCountAndDiesWithoutFlags) {
     EXPECT_EQ(BackAndForth::count, 1);
 }
 
+// Contact: the explosion, then the hit (whose defence shots join the world
+// list), then the message, so the message comes after the shots.
+TEST(MulticolorBAF, ContactExplodesThenHitsThenSaysOuch) {
+    Arena arena(1024, 1024, 1, 1);  // ship model 1: four defence shots
+    Player* p = new Player(Coord(100, 100, 0));
+    MulticolorBAF* m = new MulticolorBAF(Coord(500, 500, 0), 0, false, true, false, 2);
+    arena.run(41);
+    size_t before = Entity::entityVector.size();
+    m->reactToCollisionWithPlayerCallback(p);
+    EXPECT_TRUE(m->toBeDeleted);
+    EXPECT_EQ(Player::getHitNumber(), 1);
+    std::vector<Entity*> made(Entity::entityVector.begin() + (long)before, Entity::entityVector.end());
+    ASSERT_EQ(made.size(), 6u);
+    Explosion* burst = dynamic_cast<Explosion*>(made.front());
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->count, 80);
+    FloatingMessage* ouch = dynamic_cast<FloatingMessage*>(made.back());
+    ASSERT_NE(ouch, nullptr);
+    EXPECT_EQ(ouch->text, "ouch");
+    for (size_t i = 1; i + 1 < made.size(); i++)
+        EXPECT_NE(dynamic_cast<PlayerWeapon*>(made[i]), nullptr) << i;
+    m->reactToCollisionWithPlayerCallback(p);
+    EXPECT_EQ(Player::getHitNumber(), 1);
+}
+
 TEST(OptimizedBAF, LaneCounters) {
     Arena arena(8192, 8192);
     int row = OptimizedBAF::countAtY(250);

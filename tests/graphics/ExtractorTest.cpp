@@ -124,6 +124,34 @@ TEST_F(ExtractorTest, StereoFileWithFactChunkAndLongFormatChunk) {
     EXPECT_EQ((*data)[1].right, -1);
 }
 
+// Every rate whose thousandth is not 0 is read, however high: only the
+// length in milliseconds divides by it.
+TEST_F(ExtractorTest, AnyRateTheLengthCanDivideByIsRead) {
+    struct Case {
+        unsigned long field;
+        int rate;
+        int lengthInMs;  // of 1000 frames
+        long samplesIn2000Ms;
+    };
+    const Case cases[] = {{1000, 1000, 1000, 2000},
+                          {1000001, 1000001, 1, 2000002},
+                          {48000000, 48000000, 0, 96000000},
+                          {0x7FFFFFFF, 2147483647, 0, 4294967294L},
+                          {0x80000000, -2147483647 - 1, 0, -4294967296L},
+                          {0xFFFFFC18, -1000, -1000, -2000}};
+    for (const Case& c : cases) {
+        Wave w;
+        w.rate = c.field;
+        w.samples = rampSamples(1000);
+        AudioData* data = load(w.bytes());
+        ASSERT_NE(data, nullptr) << c.field;
+        EXPECT_EQ(data->sampleRate, c.rate);
+        EXPECT_EQ(data->frameCount, 1000);
+        EXPECT_EQ(data->getLengthInMs(), c.lengthInMs) << c.field;
+        EXPECT_EQ(data->msToSampleNo(2000), c.samplesIn2000Ms) << c.field;
+    }
+}
+
 TEST_F(ExtractorTest, RejectsFilesItCannotReadSafely) {
     struct Case {
         const char* what;
@@ -139,6 +167,8 @@ TEST_F(ExtractorTest, RejectsFilesItCannotReadSafely) {
     };
     with("rate below 1000 (length would divide by zero)", [](Wave& w) { w.rate = 999; });
     with("rate 0", [](Wave& w) { w.rate = 0; });
+    with("rate -1 (above 2^31 the field is negative)", [](Wave& w) { w.rate = 0xFFFFFFFF; });
+    with("rate -999", [](Wave& w) { w.rate = 0xFFFFFC19; });
     with("data size beyond the file", [](Wave& w) { w.declaredDataSize = 0x7FFFFFF0; });
     with("data size one past the file", [](Wave& w) { w.declaredDataSize = 201; });
     with("8-bit samples", [](Wave& w) { w.bits = 8; });

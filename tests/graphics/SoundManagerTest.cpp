@@ -190,15 +190,15 @@ TEST_F(SoundManagerTest, MissingFilePlaysNothingNotTheSoundLeftOnTheSource) {
     alSourceStop(source);
     sounds->nextSource = slot;
 
-    // The standard output belongs to the tools' results: the diagnostic is one
-    // whole line on the standard error stream, naming the sound.
+    // The standard output belongs to the tools' results: the failed upload is
+    // told on the standard error stream, one whole line with OpenAL's code.
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
     sounds->playSound(kSounds + "no_such_sound.caf");
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_THAT(said, testing::HasSubstr("no_such_sound"));
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+    EXPECT_THAT(said, testing::MatchesRegex("alBufferData error: [0-9]+\n"));
+    EXPECT_NE(said, "alBufferData error: 0\n");
     EXPECT_EQ(sounds->getSoundBuffer(kSounds + "no_such_sound.caf")->bufferName, 0u);
     EXPECT_EQ(sounds->nextSource, (slot + 1) % SoundManager::kSourceCount);
     EXPECT_NE(sourceInt(source, AL_SOURCE_STATE), AL_PLAYING);

@@ -1,6 +1,7 @@
 // The script module: its registration, argument counts, the scaling of
 // script integers and the entity functions.
 #include <AL/al.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -190,6 +191,9 @@ TEST_F(ZorbixModule, ArgumentCountsChooseTheVariant) {
               "true");
 }
 
+// A name plays the wave file of its last three characters made "wav",
+// whatever they were; a name with ".." or a zero byte plays nothing. A name
+// whose file is missing still takes its turn of the sources, silently.
 TEST_F(ZorbixModule, PlaySoundIsPositionedOnlyWithThreeArguments) {
     SoundManager* sounds = SoundManager::getInstance();
     if (!sounds->hasDevice)
@@ -199,24 +203,39 @@ TEST_F(ZorbixModule, PlaySoundIsPositionedOnlyWithThreeArguments) {
     sounds->setListenerPosition(origin);
     struct Row {
         const char* call;
-        bool plays;
+        bool takesTurn;
+        bool loads;
         bool positioned;
     } rows[] = {
-        {"playSound('/data/sounds/pop.caf', 40, -30)", true, true},
-        {"playSound('/data/sounds/pop.caf', 40)", true, false},
-        {"playSound('/data/sounds/pop.caf')", true, false},
-        {"playSound('/data/sounds/pop.caf', 40, -30, 5)", true, false},
-        {"playSound('/data/sounds/../sounds/pop.caf')", false, false},
-        {"playSound('/data/graphics/grid.lua')", false, false},
-        {"playSound('/data/sounds/pop.caf\\0.caf')", false, false},
+        {"playSound('/data/sounds/pop.caf', 40, -30)", true, true, true},
+        {"playSound('/data/sounds/pop.caf', 40)", true, true, false},
+        {"playSound('/data/sounds/pop.caf')", true, true, false},
+        {"playSound('/data/sounds/pop.caf', 40, -30, 5)", true, true, false},
+        {"playSound('/data/sounds/blip1.wav', 40, -30)", true, true, true},
+        {"playSound('/data/sounds/tik2.mp3')", true, true, false},
+        {"playSound('/data/graphics/grid.lua')", true, false, false},
+        {"playSound('/data/sounds/../sounds/pop.caf')", false, false, false},
+        {"playSound('/data/sounds/pop.caf\\0.caf')", false, false, false},
     };
     for (const Row& row : rows) {
         int slot = sounds->nextSource;
         ALuint source = sounds->sources[slot];
         alSource3f(source, AL_POSITION, 7.0f, 7.0f, 0.0f);
-        ASSERT_EQ(run("zorbix." + std::string(row.call)), "") << row.call;
-        EXPECT_EQ(sounds->nextSource != slot, row.plays) << row.call;
-        if (!row.plays)
+        alSourcei(source, AL_BUFFER, 0);
+        testing::internal::CaptureStderr();
+        std::string error = run("zorbix." + std::string(row.call));
+        std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(error, "") << row.call;
+        // A file that fails is told once, at its first load.
+        if (row.loads || !row.takesTurn)
+            EXPECT_EQ(said, "") << row.call;
+        else
+            EXPECT_THAT(said, testing::MatchesRegex("(alBufferData error: [0-9]+\n)?")) << row.call;
+        EXPECT_EQ(sounds->nextSource != slot, row.takesTurn) << row.call;
+        ALint buffer = 0;
+        alGetSourcei(source, AL_BUFFER, &buffer);
+        EXPECT_EQ(buffer != 0, row.loads) << row.call;
+        if (!row.loads)
             continue;
         ALfloat x, y, z;
         alGetSource3f(source, AL_POSITION, &x, &y, &z);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ModuleWorld.h"
 #include "actors/Bullet.h"
 #include "actors/PlayerAlly.h"
 #include "actors/PlayerFriends.h"
+#include "core/MersenneTwister.h"
 
 class ZorbixPlayer : public ModuleWorld {};
 
@@ -48,13 +51,10 @@ TEST_F(ZorbixPlayer, PlayerSettings) {
     ASSERT_EQ(run("zorbix.setPlayerRemoveCustomColor()"), "");
     EXPECT_FALSE(p->hasCustomColor);
 
-    // Shoot types outside -1..6 are ignored.
-    struct Type {
-        int set, expected;
-    } types[] = {{3, 3}, {7, 3}, {-2, 3}, {2147483647, 3}, {-1, -1}, {6, 6}, {0, 0}};
-    for (const Type& t : types) {
-        ASSERT_EQ(run("zorbix.setPlayerShootType(" + std::to_string(t.set) + ")"), "");
-        EXPECT_EQ(p->bulletType, t.expected) << t.set;
+    // Every shoot type is taken: those outside -1..6 shoot red.
+    for (int type : {3, 7, -2, 2147483647, -2147483647, -1, 6, 0}) {
+        ASSERT_EQ(run("zorbix.setPlayerShootType(" + std::to_string(type) + ")"), "");
+        EXPECT_EQ(p->bulletType, type);
     }
 
     ASSERT_EQ(run("zorbix.setPlayerShootMode(2) zorbix.setPlayerShip(3) zorbix.setPlayerNumberOfCollisions(5)"), "");
@@ -85,12 +85,47 @@ TEST_F(ZorbixPlayer, PlayerBullets) {
     EXPECT_EQ(b->angle, 3.0f);
     // The handle is the entity's, not the weapon part's.
     EXPECT_EQ(eval("zorbix.getEntityY(zorbix.newPlayerBullet(10, 20, 0, 255, -1))"), "20");
-    int before = entityCount();
-    for (const char* type : {"7", "-2", "2147483647", "-2147483648"}) {
-        EXPECT_EQ(eval("zorbix.newPlayerBullet(0, 0, 0, 255, " + std::string(type) + ") == zorbix.newExplosion()"),
-                  "true")
-            << type;
-        EXPECT_EQ(entityCount(), before) << type;
+    // Any other type is a red bullet of colour type 0 that draws no random numbers.
+    for (int type : {7, -2, 9, 2147483647, -2147483647}) {
+        uint64_t draws = MersenneTwister::getDrawCount();
+        Bullet* other = object<Bullet>("zorbix.newPlayerBullet(0, 0, 0, 255, " + std::to_string(type) + ")");
+        ASSERT_NE(other, nullptr) << type;
+        EXPECT_EQ(MersenneTwister::getDrawCount(), draws) << type;
+        EXPECT_EQ(other->getType(), type);
+        EXPECT_EQ(other->getColorType(), Color::COLOR_TYPE_RED) << type;
+        EXPECT_EQ(other->colour.r, 1.0f) << type;
+        EXPECT_EQ(other->colour.g, 10 / 255.0f) << type;
+        EXPECT_EQ(other->colour.b, 10 / 255.0f) << type;
+    }
+}
+
+// The guns fire the type last set, whatever it is: after the random colours
+// of type 5, type 9 shoots red and draws nothing.
+TEST_F(ZorbixPlayer, AnyShootTypeReachesTheShipsBullets) {
+    ASSERT_EQ(run("p = zorbix.newPlayer(500, 500) zorbix.setPlayerShip(1) zorbix.setPlayerShootType(5)"), "");
+    auto defenceBurst = [this](uint64_t* draws) {
+        int before = entityCount();
+        uint64_t start = MersenneTwister::getDrawCount();
+        Player::increaseHitNumber(1);
+        *draws = MersenneTwister::getDrawCount() - start;
+        std::vector<Bullet*> shots;
+        for (int i = before; i < entityCount(); i++)
+            if (Bullet* b = dynamic_cast<Bullet*>(Entity::entityVector[i]))
+                shots.push_back(b);
+        return shots;
+    };
+    uint64_t draws = 0;
+    std::vector<Bullet*> shots = defenceBurst(&draws);
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(draws, 3 * shots.size());
+    ASSERT_EQ(run("zorbix.setPlayerShootType(9)"), "");
+    shots = defenceBurst(&draws);
+    ASSERT_FALSE(shots.empty());
+    EXPECT_EQ(draws, 0u);
+    for (Bullet* b : shots) {
+        EXPECT_EQ(b->getType(), 9);
+        EXPECT_EQ(b->getColorType(), Color::COLOR_TYPE_RED);
+        EXPECT_EQ(b->colour.g, 10 / 255.0f);
     }
 }
 
