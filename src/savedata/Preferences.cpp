@@ -244,24 +244,16 @@ void Preferences::verifyHash() {
         shipModelSelected->intValue = 0;
 }
 
-// Values that later code uses as indexes or sizes: one outside its range
-// (an edited or damaged file) takes the option's default.
+// Values that later code uses as indexes or divides by: one outside its range
+// (an edited or damaged file) takes the option's default. Every other value
+// is taken as it stands.
 void Preferences::replaceOutOfRangeValues() {
     struct Range {
         PrefValue* option;
         int low, high;
     } ranges[] = {
-        {shipModelSelected, 0, 8},
-        {difficultySettings, 0, 2},
-        {joysticksPosition, 0, 6},
-        {customJoysticksSize, 1, 100000},
-        {lastChosenLevelNumber, 0, 7},
-        {lastChosenCampaignNumber, 0, 2},
-        {campaignMenuOffset[0], -1000000, 1000000},
-        {campaignMenuOffset[1], -1000000, 1000000},
-        {campaignMenuOffset[2], -1000000, 1000000},
-        {lineWidth, 1, 4},
-        {nextReplayId, 1, INT_MAX},
+        {shipModelSelected, 0, 8},     {difficultySettings, 0, 2},       {customJoysticksSize, 1, INT_MAX},
+        {lastChosenLevelNumber, 0, 7}, {lastChosenCampaignNumber, 0, 2}, {nextReplayId, 1, INT_MAX},
     };
     for (const Range& range : ranges)
         if (range.option->intValue < range.low || range.option->intValue > range.high)

@@ -242,31 +242,54 @@ TEST_F(PreferencesTest, VersionAndGuard) {
     EXPECT_EQ(p->getNickName(), "12");
 }
 
-TEST_F(PreferencesTest, OutOfRangeValuesTakeTheirDefaults) {
+// A value that would stop an index or a division (a ship, a difficulty, a
+// level or chapter number, a stick size or replay number below 1) takes its
+// default, and the file goes aside at the first save; every other value is
+// taken as it stands, and the file with it.
+TEST_F(PreferencesTest, OnlyValuesThatWouldFaultTakeTheirDefaults) {
     struct Case {
         const char* line;
         int (Preferences::*get)();
         int expected;
+        bool taken;  // the file is read whole: nothing goes aside
     } cases[] = {
-        {"difficultySettings = 3", &Preferences::getDifficultySettings, 0},
-        {"difficultySettings = 2", &Preferences::getDifficultySettings, 2},
-        {"joysticksPosition = 7", &Preferences::getJoysticksPosition, 3},
-        {"joysticksPosition = -1", &Preferences::getJoysticksPosition, 3},
-        {"customJoysticksSize = 0", &Preferences::getCustomJoysticksSize, 2500},
-        {"lastChosenLevelNumber = 8", &Preferences::getLastChosenLevelNumber, 0},
-        {"lastChosenCampaignNumber = 3", &Preferences::getLastChosenCampaignNumber, 0},
-        {"lineWidth = 0", &Preferences::getLineWidth, 2},
-        {"lineWidth = 5", &Preferences::getLineWidth, 2},
-        {"campaign2MenuOffset = 2147483647", nullptr, 0},
-        {"nextReplayId = 0", &Preferences::getNextReplayId, 1},
-        {"nextReplayId = -40", &Preferences::getNextReplayId, 1},
-        {"nextReplayId = 17", &Preferences::getNextReplayId, 17},
+        {"difficultySettings = 3", &Preferences::getDifficultySettings, 0, false},
+        {"difficultySettings = -1", &Preferences::getDifficultySettings, 0, false},
+        {"difficultySettings = 2", &Preferences::getDifficultySettings, 2, true},
+        {"customJoysticksSize = 0", &Preferences::getCustomJoysticksSize, 2500, false},
+        {"customJoysticksSize = -3", &Preferences::getCustomJoysticksSize, 2500, false},
+        {"customJoysticksSize = 1", &Preferences::getCustomJoysticksSize, 1, true},
+        {"customJoysticksSize = 2147483647", &Preferences::getCustomJoysticksSize, 2147483647, true},
+        {"lastChosenLevelNumber = 8", &Preferences::getLastChosenLevelNumber, 0, false},
+        {"lastChosenLevelNumber = -1", &Preferences::getLastChosenLevelNumber, 0, false},
+        {"lastChosenCampaignNumber = 3", &Preferences::getLastChosenCampaignNumber, 0, false},
+        {"nextReplayId = 0", &Preferences::getNextReplayId, 1, false},
+        {"nextReplayId = -40", &Preferences::getNextReplayId, 1, false},
+        {"nextReplayId = 17", &Preferences::getNextReplayId, 17, true},
+        {"joysticksPosition = 7", &Preferences::getJoysticksPosition, 7, true},
+        {"joysticksPosition = -1", &Preferences::getJoysticksPosition, -1, true},
+        {"lineWidth = 0", &Preferences::getLineWidth, 0, true},
+        {"lineWidth = 5", &Preferences::getLineWidth, 5, true},
+        {"lineWidth = -7", &Preferences::getLineWidth, -7, true},
+        {"joystickStyle = 9", &Preferences::getJoystickStyle, 9, true},
+        {"volume = -4", &Preferences::getVolume, -4, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        myRemoveForDocument("prefs.txt.bad");
         dir.writeDocument("prefs.txt", versionFour(std::string(c.line) + "\n"));
         Preferences* p = reload();
-        int value = c.get ? (p->*c.get)() : p->getCampaignMenuOffset(2);
-        EXPECT_EQ(value, c.expected) << c.line;
+        EXPECT_EQ((p->*c.get)(), c.expected);
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(dir.documentExists("prefs.txt.bad"), !c.taken);
+    }
+    struct Offset {
+        const char* text;
+        int value;
+    } offsets[] = {{"2147483647", 2147483647}, {"-2147483647", -2147483647}, {"1000001", 1000001}};
+    for (const Offset& o : offsets) {
+        dir.writeDocument("prefs.txt", versionFour(std::string("campaign2MenuOffset = ") + o.text + "\n"));
+        EXPECT_EQ(reload()->getCampaignMenuOffset(2), o.value);
     }
     // A ship beyond the last model, even with a matching guard.
     dir.writeDocument("prefs.txt", versionFour("shipModelSelected = 9\n", 9));

@@ -219,6 +219,28 @@ TEST_F(ScreenRules, MusicOffPausesAndSavesInTheSameFrame) {
     Preferences::getInstance()->setMusicEnabled(true);
 }
 
+// A stored line width outside the rows (taken as it stands) shows the first
+// row, and the row's press sets a width of its own.
+TEST_F(ScreenRules, ALineWidthOutsideTheRowsShowsTheFirst) {
+    for (int width : {0, 7, -2147483647 - 1}) {
+        SCOPED_TRACE(width);
+        Preferences::getInstance()->setLineWidth(width);
+        StateSettings settings;
+        SettingsMenu* menu = settings.getMenu();
+        int shown = 0;
+        for (int i = 0; i < menu->getNumberOfRows(); i++) {
+            std::string label = menu->getRowButton(i)->getButton()->getString();
+            if (label.compare(0, 11, "Line width:") == 0) {
+                EXPECT_EQ(label, "Line width: 1 px");
+                shown++;
+            }
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(Preferences::getInstance()->getLineWidth(), width);
+    }
+    Preferences::getInstance()->setLineWidth(2);
+}
+
 TEST_F(ScreenRules, StickLayout) {
     Preferences* p = Preferences::getInstance();
     p->setJoysticksPosition(0);
@@ -236,6 +258,14 @@ TEST_F(ScreenRules, StickLayout) {
         driver.tap(sticks->getMinusButton());
     EXPECT_EQ(p->getCustomJoysticksSize(), 100);
     EXPECT_EQ(sticks->getPresetButton()->getActiveValue(), 6);
+    // A stored size as large as they come is taken; "+" stops short of the
+    // largest int.
+    p->setCustomJoysticksSize(2147483647 - 150);
+    driver.tap(sticks->getPlusButton());
+    EXPECT_EQ(p->getCustomJoysticksSize(), 2147483647 - 50);
+    driver.tap(sticks->getPlusButton());
+    EXPECT_EQ(p->getCustomJoysticksSize(), 2147483647 - 50);
+    p->setCustomJoysticksSize(100);
 
     // A touch held near an edge places that stick; the middle band places nothing.
     float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
