@@ -55,14 +55,23 @@ PrefValue::PrefValue(std::string key_, Coord value, Coord defaultValue)
 void PrefValue::addToList() { Preferences::instance->table.push_back(this); }
 
 int PrefValue::toThousandths(float v) {
-    double scaled = std::round((double)v * 1000.0);
+    // Exact in double: a float's 24 bits times 1000 fit in 53.
+    double scaled = (double)v * 1000.0;
     if (scaled != scaled)
         return 0;
     if (scaled >= 2147483647.0)
         return 2147483647;
     if (scaled <= -2147483648.0)
         return -2147483647 - 1;
-    return (int)scaled;
+    int truncated = (int)scaled;
+    // A value read as t thousandths is the float nearest t / 1000, which may
+    // lie just short of it: the truncation would give the next thousandth
+    // toward zero, and the position would creep a thousandth a save. The
+    // thousandth away from zero is written when it reads back as this value.
+    if (fromThousandths(truncated) == v || (double)truncated == scaled)
+        return truncated;
+    int away = scaled > 0 ? truncated + 1 : truncated - 1;
+    return fromThousandths(away) == v ? away : truncated;
 }
 
 float PrefValue::fromThousandths(int thousandths) { return (float)(thousandths / 1000.0); }

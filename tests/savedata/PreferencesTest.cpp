@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -121,7 +123,7 @@ TEST_F(PreferencesTest, FileFormat) {
                         "reverseJoysticks = false\njoysticksPosition = 3\n"),
               0u)
         << text;
-    EXPECT_NE(text.find("\ncustomLeftJoysticksPosition_x = 123457\ncustomLeftJoysticksPosition_y = -2500\n"),
+    EXPECT_NE(text.find("\ncustomLeftJoysticksPosition_x = 123456\ncustomLeftJoysticksPosition_y = -2500\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\nmusicAnimationEnabled = true\nprefVersion = 4\nhash = \"" + hash + "\"\n"),
@@ -133,7 +135,7 @@ TEST_F(PreferencesTest, FileFormat) {
 
     Coord left, right;
     reload()->getJoysticksCustomPosition(left, right);
-    EXPECT_EQ(left.x, 123.457f);
+    EXPECT_EQ(left.x, 123.456f);
     EXPECT_EQ(left.y, -2.5f);
     EXPECT_EQ(left.z, 0.0f);
 }
@@ -360,16 +362,57 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFile) {
     EXPECT_TRUE(dir.documentExists("prefs.txt/keep"));
 }
 
-// Stick positions come back exactly as they were saved, however often.
-TEST_F(PreferencesTest, CoordinatesSurviveSaveAndLoadExactly) {
+// A coordinate is written as x * 1000 truncated toward zero; one read from the
+// file is written back as it was read, so a position saved and read back any
+// number of times never moves, anywhere on the screen and far beyond it.
+TEST_F(PreferencesTest, CoordinatesAreTruncatedAndNeverDrift) {
+    struct Case {
+        float x;
+        int written;
+    } cases[] = {
+        {123.4567f, 123456},
+        {-123.4567f, -123456},
+        {0.2509999f, 250},
+        {-0.2509999f, -250},
+        {0.0009f, 0},
+        {-0.0009f, 0},
+        {1e12f, 2147483647},
+        {-1e12f, -2147483647 - 1},
+        {NAN, 0},
+        {1023.9999f, 1023999},
+        {599.9f, 599900},
+        {0.001f, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrefValue::toThousandths(c.x), c.written) << c.x;
+
+    // Every whole thousandth on and well beyond a screen comes back as itself.
     int drifted = 0, first = 0;
-    for (int t = -10000000; t <= 10000000; t++)
+    for (int t = -16000000; t <= 16000000; t++)
         if (PrefValue::toThousandths(PrefValue::fromThousandths(t)) != t && drifted++ == 0)
             first = t;
     EXPECT_EQ(drifted, 0) << "first at " << first;
-    EXPECT_EQ(PrefValue::toThousandths(0.2509999f), 251);
-    EXPECT_EQ(PrefValue::toThousandths(-0.2509999f), -251);
-    EXPECT_EQ(PrefValue::toThousandths(1e12f), 2147483647);
+    // Any float, once saved and read, reads back the same for ever: floats
+    // between -4096 and 4096 a few dozen apart, and far out.
+    int moved = 0;
+    float firstMoved = 0;
+    auto check = [&](float x) {
+        float once = PrefValue::fromThousandths(PrefValue::toThousandths(x));
+        float twice = PrefValue::fromThousandths(PrefValue::toThousandths(once));
+        if (twice != once && moved++ == 0)
+            firstMoved = x;
+    };
+    for (uint32_t bits = 0; bits <= 0x45800000u; bits += 131) {
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        check(x);
+        check(-x);
+    }
+    for (float x = 4096.0f; x < 2.2e6f; x *= 1.0000037f) {
+        check(x);
+        check(-x);
+    }
+    EXPECT_EQ(moved, 0) << "first at " << firstMoved;
 
     dir.writeDocument("prefs.txt", versionFour("customLeftJoysticksPosition_x = 251\n"
                                                "customRightJoysticksPosition_y = -9999999\n"));
@@ -380,6 +423,17 @@ TEST_F(PreferencesTest, CoordinatesSurviveSaveAndLoadExactly) {
     }
     EXPECT_NE(saved.find("\ncustomLeftJoysticksPosition_x = 251\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_y = -9999999\n"), std::string::npos) << saved;
+    // A position set between thousandths is truncated once, then stays.
+    Preferences* p = Preferences::getInstance();
+    p->setJoysticksCustomPosition(Coord(511.9996f, 0.0f, 0), Coord(-0.0015f, 599.9999f, 0));
+    for (int cycle = 0; cycle < 3; cycle++) {
+        ASSERT_TRUE(Preferences::getInstance()->save());
+        saved = dir.readDocument("prefs.txt");
+        EXPECT_NE(saved.find("\ncustomLeftJoysticksPosition_x = 511999\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_x = -1\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_y = 599999\n"), std::string::npos) << saved;
+        reload();
+    }
 }
 
 TEST_F(PreferencesTest, NicknamesAreCleanAndAsLongAsTheKeyboardAllows) {
