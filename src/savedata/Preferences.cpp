@@ -24,9 +24,6 @@ static const int fileVersion = 4;
 // Far above any file the game writes (about 1.5 KiB): a larger one is
 // refused whole, before it is parsed.
 static const size_t maxFileSize = 64 * 1024;
-// The longest name the score entry keyboard can make: its maximum length of
-// 22, then one more character or a colour code, which it still accepts.
-static const size_t longestNickName = 22 + 2;
 
 Preferences* Preferences::instance = nullptr;
 void (*Preferences::applyLineWidth)(float) = nullptr;
@@ -291,7 +288,6 @@ void Preferences::load() {
     if (version >= fileVersion) {
         for (PrefValue* value : table)
             value->load(L);
-        setNickName(nickName->stringValue);
         verifyHash();
         replaceOutOfRangeValues();
     }
@@ -386,16 +382,7 @@ bool Preferences::save() {
 
 std::string Preferences::getNickName() { return nickName->stringValue; }
 
-// Control bytes are dropped (a name is shown and sent to the score server),
-// a name longer than the keyboard can make is cut, and an empty result takes
-// the default name.
-void Preferences::setNickName(std::string name) {
-    std::string kept;
-    for (unsigned char c : name)
-        if (c >= 0x20 && c != 0x7F && kept.size() < longestNickName)
-            kept += (char)c;
-    nickName->stringValue = kept.empty() ? nickName->stringDefault : kept;
-}
+void Preferences::setNickName(std::string name) { nickName->stringValue = name; }
 
 int Preferences::getLastChosenLevelNumber() { return lastChosenLevelNumber->intValue; }
 void Preferences::setLastChosenLevelNumber(int level) { lastChosenLevelNumber->intValue = level; }

@@ -436,29 +436,50 @@ TEST_F(PreferencesTest, CoordinatesAreTruncatedAndNeverDrift) {
     }
 }
 
-TEST_F(PreferencesTest, NicknamesAreCleanAndAsLongAsTheKeyboardAllows) {
-    const std::string fallback = "^3Zorbix ^wfan";
+// The nickname is stored as given, and a string read from the file keeps
+// every byte (up to a zero byte, where a script string ends for the reader);
+// it stays escaped in the file, so that the file reads back whole.
+TEST_F(PreferencesTest, TheNicknameIsStoredAsGiven) {
     struct Case {
         std::string stored;  // as a script string literal
         std::string loaded;
+        bool whole;  // the file is taken whole (a save keeps every byte)
     } cases[] = {
-        {"'" + std::string(1000, 'n') + "'", std::string(24, 'n')},
-        {"'^1" + std::string(30, 'n') + "'", "^1" + std::string(22, 'n')},
-        {"'a\\1b\\127c\\0d'", "abc"},  // up to the first zero byte
-        {"'\\n\\t\\31\\127'", fallback},
-        {"''", fallback},
-        {"'" + std::string(22, 'k') + "^5'", std::string(22, 'k') + "^5"},
-        {"'caf\\195\\169 ok'", "caf\xC3\xA9 ok"},
+        {"'" + std::string(1000, 'n') + "'", std::string(1000, 'n'), true},
+        {"'^1" + std::string(30, 'n') + "'", "^1" + std::string(30, 'n'), true},
+        {"'a\\1b\\127c'",
+         "a\x01"
+         "b\x7f"
+         "c",
+         true},
+        {"'a\\1b\\0d'",
+         "a\x01"
+         "b",
+         false},
+        {"'\\n\\t\\31\\127'", "\n\t\x1f\x7f", true},
+        {"''", "", true},
+        {"'caf\\195\\169 ok'", "caf\xC3\xA9 ok", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        myRemoveForDocument("prefs.txt.bad");
         dir.writeDocument("prefs.txt", versionFour("nickName = " + c.stored + "\n"));
-        EXPECT_EQ(reload()->getNickName(), c.loaded) << c.stored;
+        Preferences* p = reload();
+        EXPECT_EQ(p->getNickName(), c.loaded);
+        // Saved and read back the same, and the file was taken whole.
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(reload()->getNickName(), c.loaded);
+        EXPECT_EQ(dir.documentExists("prefs.txt.bad"), !c.whole);
     }
-    Preferences* p = Preferences::getInstance();
-    p->setNickName("two\nlines\r\x7f");
-    EXPECT_EQ(p->getNickName(), "twolines");
-    p->setNickName("\x01");
-    EXPECT_EQ(p->getNickName(), fallback);
+    for (const std::string& name : {std::string("two\nlines\r\x7f"), std::string(""), std::string("\x01"),
+                                    std::string(300, 'z'), std::string("\"]]\\ end")}) {
+        Preferences* p = Preferences::getInstance();
+        p->setNickName(name);
+        EXPECT_EQ(p->getNickName(), name);
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(dir.readDocument("prefs.txt").find('\r'), std::string::npos);
+        EXPECT_EQ(reload()->getNickName(), name);
+    }
 }
 
 // A file larger than any the game writes is refused whole and left in place.
@@ -505,8 +526,11 @@ TEST_F(PreferencesTest, AFileNotTakenWholeIsMovedAsideAtTheFirstSave) {
          "", 3},
         {"ship without its guard",
          [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nshipModelSelected = 5\n")); }, "", 3},
-        {"nickname cleaned", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nnickName = 'a\\1b'\n")); },
-         "", 3},
+        {"nickname as it stands",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nnickName = 'a\\1b'\n")); }, nullptr, 3},
+        {"values taken as they stand",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\njoysticksPosition = 7\nlineWidth = 0\n")); },
+         nullptr, 3},
         {"good file", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n")); }, nullptr, 3},
         {"values as the readers take them",
          [&] { dir.writeDocument("prefs.txt", "volume = '3'\nnickName = 12\nprefVersion = '4'\n"); }, nullptr, 3},

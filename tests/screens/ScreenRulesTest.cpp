@@ -386,7 +386,9 @@ TEST_F(ScreenRules, TheNicknameAndItsColourCode) {
     EXPECT_EQ(Achievements::getInstance()->getPercentageOfAllCampaignsDone(2), 100);
 }
 
-TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) {
+// An empty name is kept as the nickname; the score file takes its default
+// name in its place.
+TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameScoresAsTheDefault) {
     for (int i = 0; i < 10; i++)
         Scores::getInstance()->addLocalScore(levelPath(0), "top", 1000 + i, -1, 100, 2);
     dir.writeDocument(Replay::getPath(21, false), "x");
@@ -399,8 +401,11 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     Scores::reloadForTests();
     myRemoveForDocument("local_scores.txt");
     Scores::reloadForTests();
-    Preferences::getInstance()->setNickName("");
     StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
+    entry->textHasChanged("");
+    EXPECT_EQ(entry->getNameLine(), "Save as \"  ^7\" ");
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), "");
+    EXPECT_NE(dir.readDocument("prefs.txt").find("nickName = \"\"\n"), std::string::npos);
     driver.show(entry);
     driver.tap(entry->getOkButton());
     driver.settle();
@@ -408,7 +413,9 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     ScoresForALevel* mine = Scores::getInstance()->getLocalScoresForLevel(levelPath(0));
     ASSERT_NE(mine, nullptr);
     ASSERT_EQ(mine->scores.size(), 1u);
-    EXPECT_FALSE(mine->scores[0]->name.empty());
+    EXPECT_EQ(mine->scores[0]->name, "^3Zorbix ^wfan");
+    Preferences::reloadForTests();
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), "");
 }
 
 namespace {
