@@ -384,6 +384,14 @@ TEST_F(ScreenRules, TheNicknameAndItsColourCode) {
     entry.textHasChanged("I like Kwazoo");
     EXPECT_EQ(Preferences::getInstance()->getNickName(), "^dTi^$rlo");
     EXPECT_EQ(Achievements::getInstance()->getPercentageOfAllCampaignsDone(2), 100);
+    // A stored name longer than the keyboard makes, with control bytes, is
+    // shown and kept as it is.
+    std::string odd = std::string(200, 'w') + "\x01\x1b\t^";
+    Preferences::getInstance()->setNickName(odd);
+    StateConfirmScore shown(levelPath(0), 5, -1, 0);
+    shown.draw();
+    EXPECT_EQ(shown.getNameLine(), "Save as \" " + odd + " ^7\" ");
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), odd);
 }
 
 // An empty name is kept as the nickname; the score file takes its default
