@@ -1,6 +1,7 @@
 // Achievements: campaign progress and medals, saved as a data-only script.
 #include "savedata/Achievements.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -267,13 +268,14 @@ static bool readTruth(lua_State* L, long i) {
     return value;
 }
 
-// A best time counts frames; any negative one reads as -1, none. (The smallest
-// number would not even survive a save: written out, it reads back one higher.)
+// A best time counts frames, -1 for none; any other value is kept as read,
+// except the smallest number: its text, written out, reads back one higher,
+// so it is read as that from the start.
 static int readTime(lua_State* L, long i) {
     pushItem(L, i);
     int value = lua_type(L, -1) == LUA_TNUMBER ? (int)lua_tonumber(L, -1) : 0;
     lua_pop(L, 1);
-    return value < -1 ? -1 : value;
+    return value == INT_MIN ? INT_MIN + 1 : value;
 }
 
 // Pushes the global table of that name and returns its length; 0, with
@@ -356,13 +358,13 @@ static const char infinityRow[] = "pbbbb";
 
 // Whether the item at the top is one a save writes back as it stands: the
 // writer puts truth values as true or false (the reader would take any value
-// as one) and times as numbers of -1 or more (the reader reads another value
-// as 0, and a lower number as -1).
+// as one) and times as numbers (the reader reads another value as 0, and the
+// smallest number one higher).
 static bool itemTaken(lua_State* L, char kind) {
     switch (kind) {
     case 'p': return lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER;
     case 'b': return lua_type(L, -1) == LUA_TBOOLEAN;
-    default: return lua_type(L, -1) == LUA_TNUMBER && lua_tonumber(L, -1) >= -1;
+    default: return lua_type(L, -1) == LUA_TNUMBER && lua_tonumber(L, -1) != INT_MIN;
     }
 }
 

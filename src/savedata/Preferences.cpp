@@ -24,9 +24,6 @@ static const int fileVersion = 4;
 // Far above any file the game writes (about 1.5 KiB): a larger one is
 // refused whole, before it is parsed.
 static const size_t maxFileSize = 64 * 1024;
-// The longest name the score entry keyboard can make: its maximum length of
-// 22, then one more character or a colour code, which it still accepts.
-static const size_t longestNickName = 22 + 2;
 
 Preferences* Preferences::instance = nullptr;
 void (*Preferences::applyLineWidth)(float) = nullptr;
@@ -55,14 +52,23 @@ PrefValue::PrefValue(std::string key_, Coord value, Coord defaultValue)
 void PrefValue::addToList() { Preferences::instance->table.push_back(this); }
 
 int PrefValue::toThousandths(float v) {
-    double scaled = std::round((double)v * 1000.0);
+    // Exact in double: a float's 24 bits times 1000 fit in 53.
+    double scaled = (double)v * 1000.0;
     if (scaled != scaled)
         return 0;
     if (scaled >= 2147483647.0)
         return 2147483647;
     if (scaled <= -2147483648.0)
         return -2147483647 - 1;
-    return (int)scaled;
+    int truncated = (int)scaled;
+    // A value read as t thousandths is the float nearest t / 1000, which may
+    // lie just short of it: the truncation would give the next thousandth
+    // toward zero, and the position would creep a thousandth a save. The
+    // thousandth away from zero is written when it reads back as this value.
+    if (fromThousandths(truncated) == v || (double)truncated == scaled)
+        return truncated;
+    int away = scaled > 0 ? truncated + 1 : truncated - 1;
+    return fromThousandths(away) == v ? away : truncated;
 }
 
 float PrefValue::fromThousandths(int thousandths) { return (float)(thousandths / 1000.0); }
@@ -244,24 +250,16 @@ void Preferences::verifyHash() {
         shipModelSelected->intValue = 0;
 }
 
-// Values that later code uses as indexes or sizes: one outside its range
-// (an edited or damaged file) takes the option's default.
+// Values that later code uses as indexes or divides by: one outside its range
+// (an edited or damaged file) takes the option's default. Every other value
+// is taken as it stands.
 void Preferences::replaceOutOfRangeValues() {
     struct Range {
         PrefValue* option;
         int low, high;
     } ranges[] = {
-        {shipModelSelected, 0, 8},
-        {difficultySettings, 0, 2},
-        {joysticksPosition, 0, 6},
-        {customJoysticksSize, 1, 100000},
-        {lastChosenLevelNumber, 0, 7},
-        {lastChosenCampaignNumber, 0, 2},
-        {campaignMenuOffset[0], -1000000, 1000000},
-        {campaignMenuOffset[1], -1000000, 1000000},
-        {campaignMenuOffset[2], -1000000, 1000000},
-        {lineWidth, 1, 4},
-        {nextReplayId, 1, INT_MAX},
+        {shipModelSelected, 0, 8},     {difficultySettings, 0, 2},       {customJoysticksSize, 1, INT_MAX},
+        {lastChosenLevelNumber, 0, 7}, {lastChosenCampaignNumber, 0, 2}, {nextReplayId, 1, INT_MAX},
     };
     for (const Range& range : ranges)
         if (range.option->intValue < range.low || range.option->intValue > range.high)
@@ -290,7 +288,6 @@ void Preferences::load() {
     if (version >= fileVersion) {
         for (PrefValue* value : table)
             value->load(L);
-        setNickName(nickName->stringValue);
         verifyHash();
         replaceOutOfRangeValues();
     }
@@ -385,16 +382,7 @@ bool Preferences::save() {
 
 std::string Preferences::getNickName() { return nickName->stringValue; }
 
-// Control bytes are dropped (a name is shown and sent to the score server),
-// a name longer than the keyboard can make is cut, and an empty result takes
-// the default name.
-void Preferences::setNickName(std::string name) {
-    std::string kept;
-    for (unsigned char c : name)
-        if (c >= 0x20 && c != 0x7F && kept.size() < longestNickName)
-            kept += (char)c;
-    nickName->stringValue = kept.empty() ? nickName->stringDefault : kept;
-}
+void Preferences::setNickName(std::string name) { nickName->stringValue = name; }
 
 int Preferences::getLastChosenLevelNumber() { return lastChosenLevelNumber->intValue; }
 void Preferences::setLastChosenLevelNumber(int level) { lastChosenLevelNumber->intValue = level; }

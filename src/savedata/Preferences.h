@@ -27,8 +27,11 @@ public:
     void load(lua_State* L);
     void addToList();
 
-    // Coordinates are kept in the file in thousandths, rounded to nearest;
-    // toThousandths(fromThousandths(t)) == t for |t| up to 10,000,000.
+    // Coordinates are kept in the file in thousandths, x * 1000 truncated
+    // toward zero, except that a value read from the file is written back as
+    // the thousandths it was read from: toThousandths(fromThousandths(t)) == t
+    // while floats tell thousandths apart (|t| up to 16,000,000), and beyond,
+    // a value saved and read back once never moves again.
     static int toThousandths(float v);
     static float fromThousandths(int thousandths);
 

@@ -3,6 +3,7 @@
 
 #include <GLES/gl.h>
 
+#include <climits>
 #include <string>
 
 #include "core/Device.h"
@@ -10,6 +11,14 @@
 #include "levelplay/Campaign.h"
 #include "savedata/Achievements.h"
 #include "savedata/Preferences.h"
+
+// The whole pixels of an offset. A stored one may lie anywhere in the int
+// range; as a float it may round past the largest int, which no cast takes.
+static int wholeOffset(float offset) {
+    if (offset >= 2147483648.0f)
+        return INT_MAX;
+    return (int)offset;
+}
 
 ChooseCampaign::ChooseCampaign(Campaign* chapter) : campaign(chapter) {
     float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
@@ -80,7 +89,7 @@ ChooseCampaign::ChooseCampaign(Campaign* chapter) : campaign(chapter) {
 }
 
 ChooseCampaign::~ChooseCampaign() {
-    Preferences::getInstance()->setCampaignMenuOffset(campaign->number, (int)offset);
+    Preferences::getInstance()->setCampaignMenuOffset(campaign->number, wholeOffset(offset));
     for (CampaignButton* b : buttons)
         delete b;
     delete backButton;
@@ -140,7 +149,7 @@ void ChooseCampaign::draw() {
     backButton->draw();
     title.draw();
     glPushMatrix();
-    glTranslatef((float)(Device::screenWidth / 3), (float)(int)offset, 0.0f);
+    glTranslatef((float)(Device::screenWidth / 3), (float)wholeOffset(offset), 0.0f);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glVertexPointer(2, GL_FLOAT, 0, lines.data());
     glDrawArrays(GL_LINES, 0, (GLsizei)(lines.size() / 2));

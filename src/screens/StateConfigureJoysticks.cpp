@@ -3,6 +3,8 @@
 
 #include <GLES/gl.h>
 
+#include <climits>
+
 #include "core/Device.h"
 #include "core/StateTransition.h"
 #include "savedata/Preferences.h"
@@ -90,7 +92,7 @@ StateTransition* StateConfigureJoysticks::updateState() {
     if (transparencyPressed)
         p->setHideJoysticks(!p->getHideJoysticks());
     int size = p->getCustomJoysticksSize();
-    if (plusPressed) {
+    if (plusPressed && size <= INT_MAX - SIZE_STEP) {
         size += SIZE_STEP;
         jumpToCustom();
     }

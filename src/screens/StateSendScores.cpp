@@ -79,11 +79,10 @@ StateTransition* StateSendScores::updateState() {
                 return new StateTransition(new StateFailedToConnectToServer(StateTransition::TRANSITION_2),
                                            StateTransition::TRANSITION_1);
             }
-            // A level's replay goes once: after it, the walk moves on whatever
-            // the server answers.
-            bool wantsReplay = !sendingReplay && serverWantsReplay(transfer->getData(), transfer->getFileSize());
+            // Every answer is read alike: a YES to a replay upload brings the
+            // same replay again, until another answer or the player's Cancel.
+            bool wantsReplay = serverWantsReplay(transfer->getData(), transfer->getFileSize());
             delete transfer;
-            sendingReplay = wantsReplay;
             transfer = prepareDownload(wantsReplay);
             if (!transfer) {
                 leaving = true;

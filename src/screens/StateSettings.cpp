@@ -22,6 +22,9 @@ const Color REPLAY_ROW(0.7f, 1.0f, 1.0f);
 const Color SOUND_ROW(1.0f, 1.0f, 0.6f);
 const Color DISPLAY_ROW(0.6f, 1.0f, 0.6f);
 
+// The line-width row of a width: any stored width outside 1..4 has none.
+int lineWidthRow(int width) { return width >= 1 && width <= 4 ? width - 1 : -1; }
+
 void addRow(SettingsMenu* menu, Settings::TYPES type, Color colour,
             std::initializer_list<std::pair<const char*, int>> values, int shown) {
     MultipleValuesButton* b = new MultipleValuesButton(colour, Coord(), Coord(), Button::DECORATION_CUT);
@@ -93,7 +96,7 @@ StateSettings::StateSettings() {
         addRow(menu, Settings::MUSIC, SOUND_ROW, {{"Music on", 0}, {"Music off", 1}}, p->getMusicEnabled() ? 0 : 1);
     addRow(menu, Settings::LINE_WIDTH, DISPLAY_ROW,
            {{"Line width: 1 px", 0}, {"Line width: 2 px", 1}, {"Line width: 3 px", 2}, {"Line width: 4 px", 3}},
-           p->getLineWidth() - 1);
+           lineWidthRow(p->getLineWidth()));
     if (Device::enableExplosionTextures)
         addRow(menu, Settings::EXPLOSION_LIGHTS, DISPLAY_ROW, {{"Explosion lights on", 0}, {"Explosion lights off", 1}},
                p->getLightEnabled() ? 0 : 1);

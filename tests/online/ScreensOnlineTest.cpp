@@ -96,10 +96,10 @@ TEST_F(ScreensOnline, UploadsTheBestScoreOfEachLevelInOrder) {
     EXPECT_NE(requests[1].find(levelPath(5)), std::string::npos);
 }
 
-TEST_F(ScreensOnline, OnlyAnAnswerStartingWithYesBringsTheReplayOnce) {
-    for (const char* answer : {"YES", "YES please", "YE", "yes", "NO"}) {
+// Only an answer whose first three bytes are YES brings the replay.
+TEST_F(ScreensOnline, OnlyAnAnswerStartingWithYesBringsTheReplay) {
+    for (const char* answer : {"YE", "yes", "NO", " YES"}) {
         SCOPED_TRACE(answer);
-        // The server answers the same to every upload, the replay's too.
         ScoreServer server("127.0.0.1", 80);
         ASSERT_TRUE(server.listening()) << server.bindError();
         server.setScript(ScoreServer::answer(answer));
@@ -108,20 +108,71 @@ TEST_F(ScreensOnline, OnlyAnAnswerStartingWithYesBringsTheReplayOnce) {
         Scores::getInstance()->addLocalScore(levelPath(1), "one", 10, 4, 100, 2);
         Scores::getInstance()->addLocalScore(levelPath(3), "three", 30, 5, 100, 2);
         dir.writeDocument(Replay::getPath(4, false), "replay bytes");
-        dir.writeDocument(Replay::getPath(5, false), "other bytes");
         driver.show(new StateSendScores());
         runUntilSwitch();
         driver.arrived<StateChooseLevel>(2);
         std::vector<std::string> requests = server.requests();
-        bool wantsReplay = std::string(answer).compare(0, 3, "YES") == 0;
-        ASSERT_EQ(requests.size(), wantsReplay ? 4u : 2u);
-        if (wantsReplay) {
-            EXPECT_NE(requests[1].find("replay bytes"), std::string::npos);
-            EXPECT_NE(requests[2].find(levelPath(3)), std::string::npos);
-            EXPECT_EQ(requests[2].find("other bytes"), std::string::npos);
-            EXPECT_NE(requests[3].find("other bytes"), std::string::npos);
-        }
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_NE(requests[1].find(levelPath(3)), std::string::npos);
+        for (const std::string& r : requests)
+            EXPECT_EQ(r.find("replay bytes"), std::string::npos);
     }
+}
+
+// A server that answers a replay upload with YES gets the same replay again,
+// as often as it asks; the next level follows the first other answer.
+TEST_F(ScreensOnline, AServerThatAnswersYesGetsTheSameReplayAgain) {
+    ScoreServer server("127.0.0.1", 80);
+    ASSERT_TRUE(server.listening()) << server.bindError();
+    server.setScript(ScoreServer::answer("YES please"));
+    Scores::getInstance()->addLocalScore(levelPath(1), "one", 10, 4, 100, 2);
+    Scores::getInstance()->addLocalScore(levelPath(3), "three", 30, 5, 100, 2);
+    dir.writeDocument(Replay::getPath(4, false), "replay bytes");
+    dir.writeDocument(Replay::getPath(5, false), "other bytes");
+    driver.show(new StateSendScores());
+    // A connection takes the script when it is accepted, and the next one is
+    // made only frames after this one's answer: once four requests are in,
+    // the fifth gets the new answer.
+    for (int i = 0; i < 6000 && server.requests().size() < 4; i++) {
+        driver.frame();
+        usleep(1000);
+    }
+    server.setScript(ScoreServer::answer("OK"));
+    runUntilSwitch();
+    driver.arrived<StateChooseLevel>(2);
+    std::vector<std::string> requests = server.requests();
+    ASSERT_EQ(requests.size(), 6u);
+    EXPECT_EQ(requests[0].find("replay bytes"), std::string::npos);
+    for (int i = 1; i <= 4; i++) {
+        EXPECT_NE(requests[i].find(levelPath(1)), std::string::npos) << i;
+        EXPECT_NE(requests[i].find("replay bytes"), std::string::npos) << i;
+    }
+    EXPECT_NE(requests[5].find(levelPath(3)), std::string::npos);
+    EXPECT_EQ(requests[5].find("other bytes"), std::string::npos);
+}
+
+// The player's Cancel ends a server that asks for the replay without end.
+TEST_F(ScreensOnline, CancelEndsAServerThatAlwaysWantsTheReplay) {
+    ScoreServer server("127.0.0.1", 80, 64);
+    ASSERT_TRUE(server.listening()) << server.bindError();
+    server.setScript(ScoreServer::answer("YES"));
+    Scores::getInstance()->addLocalScore(levelPath(1), "one", 10, 4, 100, 2);
+    Scores::getInstance()->addLocalScore(levelPath(3), "three", 30, 5, 100, 2);
+    dir.writeDocument(Replay::getPath(4, false), "replay bytes");
+    StateSendScores* screen = new StateSendScores();
+    driver.show(screen);
+    for (int i = 0; i < 6000 && server.requests().size() < 5; i++) {
+        driver.frame();
+        usleep(1000);
+    }
+    ASSERT_GE(server.requests().size(), 5u);
+    driver.tap(screen->getCancelButton());
+    driver.arrived<StateChooseLevel>(2);
+    std::vector<std::string> requests = server.requests();
+    for (size_t i = 1; i < requests.size(); i++)
+        EXPECT_NE(requests[i].find("replay bytes"), std::string::npos) << i;
+    for (const std::string& r : requests)
+        EXPECT_EQ(r.find(levelPath(3)), std::string::npos);
 }
 
 TEST_F(ScreensOnline, AFailedUploadStopsTheWalk) {

@@ -180,22 +180,36 @@ TEST_F(AchievementsTest, OddRowsAndValues) {
     EXPECT_EQ(dir.readDocument("achievements.txt.bad"), odd);
 }
 
-// A best time counts frames, or is -1 for none: a negative one in the file
-// reads as none, so that whatever the file holds is saved as a text that reads
-// back as itself (the smallest number would come back one higher).
-TEST_F(AchievementsTest, NegativeTimesReadAsNone) {
-    std::string path = level(0, 0);
-    dir.writeDocument("achievements.txt", "version = 3\nFinishedCampaignLevels = { \"" + path +
-                                              "\", true, -7, true, -2147483647 - 1, true, 12 }\n");
+// A best time is kept as read, below -1 too; only the smallest number, whose
+// text reads back one higher, is read as that at once. Whatever was read is
+// saved as a text that reads back as itself.
+TEST_F(AchievementsTest, NegativeTimesAreKeptAsRead) {
+    std::string path = level(0, 0), second = level(0, 1);
+    std::string text = "version = 3\nFinishedCampaignLevels = { \"" + path +
+                       "\", true, -7, true, -2147483647 - 1, true, 12, \"" + second +
+                       "\", false, -2, true, -2147483647, false, -1 }\n";
+    dir.writeDocument("achievements.txt", text);
     Achievements* a = reload();
-    EXPECT_EQ(a->getCampaignLevelTime(path, 0), -1);
-    EXPECT_EQ(a->getCampaignLevelTime(path, 1), -1);
+    EXPECT_EQ(a->getCampaignLevelTime(path, 0), -7);
+    EXPECT_EQ(a->getCampaignLevelTime(path, 1), -2147483647);
     EXPECT_EQ(a->getCampaignLevelTime(path, 2), 12);
+    EXPECT_EQ(a->getCampaignLevelTime(second, 0), -2);
+    EXPECT_EQ(a->getCampaignLevelTime(second, 1), -2147483647);
     EXPECT_TRUE(a->isCampaignLevelFinished(path, 1));
+    // A better time is one below the stored one: -7 stays before 900.
+    a->setCampaignLevelIsFinished(path, 0, 900);
+    EXPECT_EQ(a->getCampaignLevelTime(path, 0), -7);
     std::string saved = a->achievementsText();
+    EXPECT_NE(saved.find("\", true, -7, true, -2147483647, true, 12, \n"), std::string::npos) << saved;
     a->resetToCatalogue();
     EXPECT_TRUE(a->readAchievementsText(saved));
     EXPECT_EQ(a->achievementsText(), saved);
+    // Only the file with the smallest number is not taken whole.
+    EXPECT_FALSE(a->readAchievementsText(text));
+    std::string kept = text;
+    kept.replace(kept.find("-2147483647 - 1"), 15, "-5");
+    a->resetToCatalogue();
+    EXPECT_TRUE(a->readAchievementsText(kept));
 }
 
 TEST_F(AchievementsTest, TruncatedFileKeepsItsInfinityRows) {
@@ -306,8 +320,10 @@ TEST_F(AchievementsTest, AFileNotTakenWholeIsKeptAsBad) {
         {"0 for true", file("version = 3\n", "\"" + level0 + "\", 0, 500, false, -1, false, -1,\n", ""), false, 0, 1},
         {"time not a number", file("version = 3\n", "\"" + level0 + "\", true, 'fast', false, -1, false, -1,\n", ""),
          false, 0, 1},
-        {"time below -1", file("version = 3\n", "\"" + level0 + "\", true, -7, false, -1, false, -1,\n", ""), false, 0,
+        {"time below -1", file("version = 3\n", "\"" + level0 + "\", true, -7, false, -1, false, -1,\n", ""), true, 0,
          1},
+        {"smallest time",
+         file("version = 3\n", "\"" + level0 + "\", true, -2147483647 - 1, false, -1, false, -1,\n", ""), false, 0, 1},
         {"row cut short", file("version = 3\n", "\"" + level0 + "\", true, 500, false, -1,\n", ""), false, 0, 1},
         {"path not a text", file("version = 3\n", "", "{}, true, true, false, false,\n"), false, 0, 0},
         {"path twice", file("version = 3\n", "", infinityRow + "\"" + infinity + "\", true, false, false, false,\n"),

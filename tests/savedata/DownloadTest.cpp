@@ -1,5 +1,6 @@
 // Connections and transfers against a loopback server on an ephemeral port:
-// the bytes sent, buffer growth, early closes, resets, time-outs, cancel.
+// the bytes sent, buffer growth, early closes, resets, time-outs of the
+// connect and the send, a silent server, cancel.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -22,14 +23,12 @@ protected:
     void SetUp() override {
         saved[0] = Connection::connectTimeoutMs;
         saved[1] = Connection::sendTimeoutMs;
-        saved[2] = Connection::receiveTimeoutMs;
         ASSERT_TRUE(server.listening()) << server.bindError();
         base = "127.0.0.1/";
     }
     void TearDown() override {
         Connection::connectTimeoutMs = saved[0];
         Connection::sendTimeoutMs = saved[1];
-        Connection::receiveTimeoutMs = saved[2];
     }
     // Polls once per millisecond, at most five seconds; true when finished.
     static bool pollToEnd(Download& d) {
@@ -55,7 +54,7 @@ protected:
         ADD_FAILURE() << "never failed";
     }
     static std::string data(Download& d) { return std::string((const char*)d.getData(), (size_t)d.getFileSize()); }
-    int saved[3];
+    int saved[2];
     ScoreServer server;
     std::string base;
 };
@@ -258,14 +257,25 @@ TEST_F(DownloadTest, RefusedConnectionFailsAtOnce) {
     EXPECT_FALSE(d.getSuccess());
 }
 
-TEST_F(DownloadTest, SilentServerTimesOut) {
-    EXPECT_EQ(Connection::receiveTimeoutMs, 30000);
-    Connection::receiveTimeoutMs = 200;
+// A server that sends nothing is waited for: the transfer stays open through
+// the silence, however long (the player's Cancel ends it), and takes the
+// answer when it comes.
+TEST_F(DownloadTest, SilentServerIsWaitedFor) {
     ScoreServer::Script s;
-    s.end = ScoreServer::SILENCE;
+    s.segments = {{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n", 0}, {"late", 1500}};
+    s.end = ScoreServer::KEEP_OPEN;
     server.setScript(s);
     Download d(base, server.port());
-    expectFailsAfterOneFalse(d);
+    auto start = std::chrono::steady_clock::now();
+    bool finished = false;
+    while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        finished = d.getTransferIsFinished();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(finished);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+    EXPECT_TRUE(d.getSuccess());
+    EXPECT_EQ(data(d), "late");
 }
 
 TEST_F(DownloadTest, CancelledTransferNeverFinishesAndTheServerSeesTheEnd) {

@@ -158,12 +158,12 @@ TEST(HttpResponseTest, LeftoverBytesAreNotTaken) {
 }
 
 TEST(HttpResponseTest, HostileCountsAndStatusLinesFail) {
-    const char* lengths[] = {"-5", "99999999999", "abc", "5x", "+5", "0x10", "", "16777217"};
+    const char* lengths[] = {"-5", "99999999999", "abc", "", "16777217", "- 5", "x5", "-1x"};
     for (const char* length : lengths) {
         SCOPED_TRACE(length);
         expectAtEverySplit(ok200 + "Content-Length: " + length + "\r\n\r\nhello", true, false, "");
     }
-    const char* chunkSizes[] = {"-1", "ffffffff", "0x1a", "zz", "", " 1a", "1a x", "1000001"};
+    const char* chunkSizes[] = {"-1", "ffffffff", "zz", "", "1000001", "-0x3", "x3", "; 3", "- 3"};
     for (const char* size : chunkSizes) {
         SCOPED_TRACE(size);
         expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\nabc\r\n0\r\n\r\n", true, false,
@@ -176,8 +176,37 @@ TEST(HttpResponseTest, HostileCountsAndStatusLinesFail) {
         SCOPED_TRACE(status);
         expectAtEverySplit(std::string(status) + "\r\nContent-Length: 1\r\n\r\nx", true, false, "");
     }
-    // Data after a chunk must be followed by an empty line.
-    expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n3\r\nabcX\r\n0\r\n\r\n", true, false, "");
+}
+
+// Counts are read as the C library reads numbers: a chunk size as strtol reads
+// base 16 (white space, a sign, "0x", text after the digits ignored), a
+// Content-Length as atoi reads it; the line after a chunk's data is passed
+// over whatever it holds.
+TEST(HttpResponseTest, CountsReadAsTheCLibraryReadsThem) {
+    struct Case {
+        const char* length;
+        const char* body;
+    } lengths[] = {
+        {"+5", "hello"}, {"5x", "hello"}, {"5 6", "hello"}, {"05", "hello"},
+        {"3", "hel"},    {"0x10", ""},    {"-0", ""},       {"\v2;", "he"},
+    };
+    for (const Case& c : lengths) {
+        SCOPED_TRACE(c.length);
+        expectAtEverySplit(ok200 + "Content-Length: " + c.length + "\r\n\r\nhello", false, true, c.body);
+    }
+    const char* sizes[] = {" 3", "\t3", "0x3", "0X3", "+3", "3 xyz", "3;ext=1", "03", "+0x3", "3g"};
+    for (const char* size : sizes) {
+        SCOPED_TRACE(size);
+        expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n" + size + "\r\nabc\r\n0\r\n\r\n", true, true,
+                           "abc");
+    }
+    // "0x" with no digit after it is the number 0: the last chunk.
+    expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n0x\r\n\r\n", false, true, "");
+    expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n 1a \r\nabcdefghijklmnopqrstuvwxyz\r\n0\r\n\r\n",
+                       false, true, "abcdefghijklmnopqrstuvwxyz");
+    // Whatever follows a chunk's data on its line is passed over.
+    expectAtEverySplit(ok200 + "Transfer-Encoding: chunked\r\n\r\n3\r\nabcX\r\n2\r\nde trailing words\r\n0\r\n\r\n",
+                       false, true, "abcde");
 }
 
 TEST(HttpResponseTest, CloseTooEarlyFails) {

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -121,7 +123,7 @@ TEST_F(PreferencesTest, FileFormat) {
                         "reverseJoysticks = false\njoysticksPosition = 3\n"),
               0u)
         << text;
-    EXPECT_NE(text.find("\ncustomLeftJoysticksPosition_x = 123457\ncustomLeftJoysticksPosition_y = -2500\n"),
+    EXPECT_NE(text.find("\ncustomLeftJoysticksPosition_x = 123456\ncustomLeftJoysticksPosition_y = -2500\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\nmusicAnimationEnabled = true\nprefVersion = 4\nhash = \"" + hash + "\"\n"),
@@ -133,7 +135,7 @@ TEST_F(PreferencesTest, FileFormat) {
 
     Coord left, right;
     reload()->getJoysticksCustomPosition(left, right);
-    EXPECT_EQ(left.x, 123.457f);
+    EXPECT_EQ(left.x, 123.456f);
     EXPECT_EQ(left.y, -2.5f);
     EXPECT_EQ(left.z, 0.0f);
 }
@@ -242,31 +244,54 @@ TEST_F(PreferencesTest, VersionAndGuard) {
     EXPECT_EQ(p->getNickName(), "12");
 }
 
-TEST_F(PreferencesTest, OutOfRangeValuesTakeTheirDefaults) {
+// A value that would stop an index or a division (a ship, a difficulty, a
+// level or chapter number, a stick size or replay number below 1) takes its
+// default, and the file goes aside at the first save; every other value is
+// taken as it stands, and the file with it.
+TEST_F(PreferencesTest, OnlyValuesThatWouldFaultTakeTheirDefaults) {
     struct Case {
         const char* line;
         int (Preferences::*get)();
         int expected;
+        bool taken;  // the file is read whole: nothing goes aside
     } cases[] = {
-        {"difficultySettings = 3", &Preferences::getDifficultySettings, 0},
-        {"difficultySettings = 2", &Preferences::getDifficultySettings, 2},
-        {"joysticksPosition = 7", &Preferences::getJoysticksPosition, 3},
-        {"joysticksPosition = -1", &Preferences::getJoysticksPosition, 3},
-        {"customJoysticksSize = 0", &Preferences::getCustomJoysticksSize, 2500},
-        {"lastChosenLevelNumber = 8", &Preferences::getLastChosenLevelNumber, 0},
-        {"lastChosenCampaignNumber = 3", &Preferences::getLastChosenCampaignNumber, 0},
-        {"lineWidth = 0", &Preferences::getLineWidth, 2},
-        {"lineWidth = 5", &Preferences::getLineWidth, 2},
-        {"campaign2MenuOffset = 2147483647", nullptr, 0},
-        {"nextReplayId = 0", &Preferences::getNextReplayId, 1},
-        {"nextReplayId = -40", &Preferences::getNextReplayId, 1},
-        {"nextReplayId = 17", &Preferences::getNextReplayId, 17},
+        {"difficultySettings = 3", &Preferences::getDifficultySettings, 0, false},
+        {"difficultySettings = -1", &Preferences::getDifficultySettings, 0, false},
+        {"difficultySettings = 2", &Preferences::getDifficultySettings, 2, true},
+        {"customJoysticksSize = 0", &Preferences::getCustomJoysticksSize, 2500, false},
+        {"customJoysticksSize = -3", &Preferences::getCustomJoysticksSize, 2500, false},
+        {"customJoysticksSize = 1", &Preferences::getCustomJoysticksSize, 1, true},
+        {"customJoysticksSize = 2147483647", &Preferences::getCustomJoysticksSize, 2147483647, true},
+        {"lastChosenLevelNumber = 8", &Preferences::getLastChosenLevelNumber, 0, false},
+        {"lastChosenLevelNumber = -1", &Preferences::getLastChosenLevelNumber, 0, false},
+        {"lastChosenCampaignNumber = 3", &Preferences::getLastChosenCampaignNumber, 0, false},
+        {"nextReplayId = 0", &Preferences::getNextReplayId, 1, false},
+        {"nextReplayId = -40", &Preferences::getNextReplayId, 1, false},
+        {"nextReplayId = 17", &Preferences::getNextReplayId, 17, true},
+        {"joysticksPosition = 7", &Preferences::getJoysticksPosition, 7, true},
+        {"joysticksPosition = -1", &Preferences::getJoysticksPosition, -1, true},
+        {"lineWidth = 0", &Preferences::getLineWidth, 0, true},
+        {"lineWidth = 5", &Preferences::getLineWidth, 5, true},
+        {"lineWidth = -7", &Preferences::getLineWidth, -7, true},
+        {"joystickStyle = 9", &Preferences::getJoystickStyle, 9, true},
+        {"volume = -4", &Preferences::getVolume, -4, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        myRemoveForDocument("prefs.txt.bad");
         dir.writeDocument("prefs.txt", versionFour(std::string(c.line) + "\n"));
         Preferences* p = reload();
-        int value = c.get ? (p->*c.get)() : p->getCampaignMenuOffset(2);
-        EXPECT_EQ(value, c.expected) << c.line;
+        EXPECT_EQ((p->*c.get)(), c.expected);
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(dir.documentExists("prefs.txt.bad"), !c.taken);
+    }
+    struct Offset {
+        const char* text;
+        int value;
+    } offsets[] = {{"2147483647", 2147483647}, {"-2147483647", -2147483647}, {"1000001", 1000001}};
+    for (const Offset& o : offsets) {
+        dir.writeDocument("prefs.txt", versionFour(std::string("campaign2MenuOffset = ") + o.text + "\n"));
+        EXPECT_EQ(reload()->getCampaignMenuOffset(2), o.value);
     }
     // A ship beyond the last model, even with a matching guard.
     dir.writeDocument("prefs.txt", versionFour("shipModelSelected = 9\n", 9));
@@ -337,16 +362,57 @@ TEST_F(PreferencesTest, FailedSaveLeavesTheOldFile) {
     EXPECT_TRUE(dir.documentExists("prefs.txt/keep"));
 }
 
-// Stick positions come back exactly as they were saved, however often.
-TEST_F(PreferencesTest, CoordinatesSurviveSaveAndLoadExactly) {
+// A coordinate is written as x * 1000 truncated toward zero; one read from the
+// file is written back as it was read, so a position saved and read back any
+// number of times never moves, anywhere on the screen and far beyond it.
+TEST_F(PreferencesTest, CoordinatesAreTruncatedAndNeverDrift) {
+    struct Case {
+        float x;
+        int written;
+    } cases[] = {
+        {123.4567f, 123456},
+        {-123.4567f, -123456},
+        {0.2509999f, 250},
+        {-0.2509999f, -250},
+        {0.0009f, 0},
+        {-0.0009f, 0},
+        {1e12f, 2147483647},
+        {-1e12f, -2147483647 - 1},
+        {NAN, 0},
+        {1023.9999f, 1023999},
+        {599.9f, 599900},
+        {0.001f, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrefValue::toThousandths(c.x), c.written) << c.x;
+
+    // Every whole thousandth on and well beyond a screen comes back as itself.
     int drifted = 0, first = 0;
-    for (int t = -10000000; t <= 10000000; t++)
+    for (int t = -16000000; t <= 16000000; t++)
         if (PrefValue::toThousandths(PrefValue::fromThousandths(t)) != t && drifted++ == 0)
             first = t;
     EXPECT_EQ(drifted, 0) << "first at " << first;
-    EXPECT_EQ(PrefValue::toThousandths(0.2509999f), 251);
-    EXPECT_EQ(PrefValue::toThousandths(-0.2509999f), -251);
-    EXPECT_EQ(PrefValue::toThousandths(1e12f), 2147483647);
+    // Any float, once saved and read, reads back the same for ever: floats
+    // between -4096 and 4096 a few dozen apart, and far out.
+    int moved = 0;
+    float firstMoved = 0;
+    auto check = [&](float x) {
+        float once = PrefValue::fromThousandths(PrefValue::toThousandths(x));
+        float twice = PrefValue::fromThousandths(PrefValue::toThousandths(once));
+        if (twice != once && moved++ == 0)
+            firstMoved = x;
+    };
+    for (uint32_t bits = 0; bits <= 0x45800000u; bits += 131) {
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        check(x);
+        check(-x);
+    }
+    for (float x = 4096.0f; x < 2.2e6f; x *= 1.0000037f) {
+        check(x);
+        check(-x);
+    }
+    EXPECT_EQ(moved, 0) << "first at " << firstMoved;
 
     dir.writeDocument("prefs.txt", versionFour("customLeftJoysticksPosition_x = 251\n"
                                                "customRightJoysticksPosition_y = -9999999\n"));
@@ -357,31 +423,63 @@ TEST_F(PreferencesTest, CoordinatesSurviveSaveAndLoadExactly) {
     }
     EXPECT_NE(saved.find("\ncustomLeftJoysticksPosition_x = 251\n"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_y = -9999999\n"), std::string::npos) << saved;
+    // A position set between thousandths is truncated once, then stays.
+    Preferences* p = Preferences::getInstance();
+    p->setJoysticksCustomPosition(Coord(511.9996f, 0.0f, 0), Coord(-0.0015f, 599.9999f, 0));
+    for (int cycle = 0; cycle < 3; cycle++) {
+        ASSERT_TRUE(Preferences::getInstance()->save());
+        saved = dir.readDocument("prefs.txt");
+        EXPECT_NE(saved.find("\ncustomLeftJoysticksPosition_x = 511999\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_x = -1\n"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("\ncustomRightJoysticksPosition_y = 599999\n"), std::string::npos) << saved;
+        reload();
+    }
 }
 
-TEST_F(PreferencesTest, NicknamesAreCleanAndAsLongAsTheKeyboardAllows) {
-    const std::string fallback = "^3Zorbix ^wfan";
+// The nickname is stored as given, and a string read from the file keeps
+// every byte (up to a zero byte, where a script string ends for the reader);
+// it stays escaped in the file, so that the file reads back whole.
+TEST_F(PreferencesTest, TheNicknameIsStoredAsGiven) {
     struct Case {
         std::string stored;  // as a script string literal
         std::string loaded;
+        bool whole;  // the file is taken whole (a save keeps every byte)
     } cases[] = {
-        {"'" + std::string(1000, 'n') + "'", std::string(24, 'n')},
-        {"'^1" + std::string(30, 'n') + "'", "^1" + std::string(22, 'n')},
-        {"'a\\1b\\127c\\0d'", "abc"},  // up to the first zero byte
-        {"'\\n\\t\\31\\127'", fallback},
-        {"''", fallback},
-        {"'" + std::string(22, 'k') + "^5'", std::string(22, 'k') + "^5"},
-        {"'caf\\195\\169 ok'", "caf\xC3\xA9 ok"},
+        {"'" + std::string(1000, 'n') + "'", std::string(1000, 'n'), true},
+        {"'^1" + std::string(30, 'n') + "'", "^1" + std::string(30, 'n'), true},
+        {"'a\\1b\\127c'",
+         "a\x01"
+         "b\x7f"
+         "c",
+         true},
+        {"'a\\1b\\0d'",
+         "a\x01"
+         "b",
+         false},
+        {"'\\n\\t\\31\\127'", "\n\t\x1f\x7f", true},
+        {"''", "", true},
+        {"'caf\\195\\169 ok'", "caf\xC3\xA9 ok", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        myRemoveForDocument("prefs.txt.bad");
         dir.writeDocument("prefs.txt", versionFour("nickName = " + c.stored + "\n"));
-        EXPECT_EQ(reload()->getNickName(), c.loaded) << c.stored;
+        Preferences* p = reload();
+        EXPECT_EQ(p->getNickName(), c.loaded);
+        // Saved and read back the same, and the file was taken whole.
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(reload()->getNickName(), c.loaded);
+        EXPECT_EQ(dir.documentExists("prefs.txt.bad"), !c.whole);
     }
-    Preferences* p = Preferences::getInstance();
-    p->setNickName("two\nlines\r\x7f");
-    EXPECT_EQ(p->getNickName(), "twolines");
-    p->setNickName("\x01");
-    EXPECT_EQ(p->getNickName(), fallback);
+    for (const std::string& name : {std::string("two\nlines\r\x7f"), std::string(""), std::string("\x01"),
+                                    std::string(300, 'z'), std::string("\"]]\\ end")}) {
+        Preferences* p = Preferences::getInstance();
+        p->setNickName(name);
+        EXPECT_EQ(p->getNickName(), name);
+        ASSERT_TRUE(p->save());
+        EXPECT_EQ(dir.readDocument("prefs.txt").find('\r'), std::string::npos);
+        EXPECT_EQ(reload()->getNickName(), name);
+    }
 }
 
 // A file larger than any the game writes is refused whole and left in place.
@@ -428,8 +526,11 @@ TEST_F(PreferencesTest, AFileNotTakenWholeIsMovedAsideAtTheFirstSave) {
          "", 3},
         {"ship without its guard",
          [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nshipModelSelected = 5\n")); }, "", 3},
-        {"nickname cleaned", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nnickName = 'a\\1b'\n")); },
-         "", 3},
+        {"nickname as it stands",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\nnickName = 'a\\1b'\n")); }, nullptr, 3},
+        {"values taken as they stand",
+         [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\njoysticksPosition = 7\nlineWidth = 0\n")); },
+         nullptr, 3},
         {"good file", [&] { dir.writeDocument("prefs.txt", versionFour("volume = 3\n")); }, nullptr, 3},
         {"values as the readers take them",
          [&] { dir.writeDocument("prefs.txt", "volume = '3'\nnickName = 12\nprefVersion = '4'\n"); }, nullptr, 3},

@@ -189,6 +189,30 @@ TEST_F(ChooseCampaignTest, OffsetIsRememberedPerChapter) {
     EXPECT_EQ(second.getTitle().getString(), "^xC^7hapter ^xT^7wo");
 }
 
+// A stored offset is taken as it stands, at the ends of the int range too
+// (where the float it becomes lies past the largest int): the panel shows
+// it, stores a whole offset again, and slides back within its bounds.
+TEST_F(ChooseCampaignTest, AnyStoredOffsetIsShownAndStoredBack) {
+    for (int stored : {2147483647, -2147483647 - 1, 5000000}) {
+        SCOPED_TRACE(stored);
+        Preferences::getInstance()->setCampaignMenuOffset(0, stored);
+        {
+            ChooseCampaign panel(&chapter);
+            EXPECT_EQ(panel.getOffset(), (float)stored);
+            panel.draw();
+        }
+        int kept = Preferences::getInstance()->getCampaignMenuOffset(0);
+        EXPECT_EQ(kept > 0, stored > 0);
+        {
+            ChooseCampaign panel(&chapter);
+            for (int i = 0; i < 1000; i++)
+                panel.update(0);
+            EXPECT_LE(panel.getOffset(), panel.getMaxOffset() + 1);
+            EXPECT_GE(panel.getOffset(), panel.getMinOffset() - 1);
+        }
+    }
+}
+
 TEST_F(ChooseCampaignTest, LaterPressWinsAndBackBeatsBoth) {
     finish(0, 100);
     ChooseCampaign panel(&chapter);

@@ -219,6 +219,28 @@ TEST_F(ScreenRules, MusicOffPausesAndSavesInTheSameFrame) {
     Preferences::getInstance()->setMusicEnabled(true);
 }
 
+// A stored line width outside the rows (taken as it stands) shows the first
+// row, and the row's press sets a width of its own.
+TEST_F(ScreenRules, ALineWidthOutsideTheRowsShowsTheFirst) {
+    for (int width : {0, 7, -2147483647 - 1}) {
+        SCOPED_TRACE(width);
+        Preferences::getInstance()->setLineWidth(width);
+        StateSettings settings;
+        SettingsMenu* menu = settings.getMenu();
+        int shown = 0;
+        for (int i = 0; i < menu->getNumberOfRows(); i++) {
+            std::string label = menu->getRowButton(i)->getButton()->getString();
+            if (label.compare(0, 11, "Line width:") == 0) {
+                EXPECT_EQ(label, "Line width: 1 px");
+                shown++;
+            }
+        }
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(Preferences::getInstance()->getLineWidth(), width);
+    }
+    Preferences::getInstance()->setLineWidth(2);
+}
+
 TEST_F(ScreenRules, StickLayout) {
     Preferences* p = Preferences::getInstance();
     p->setJoysticksPosition(0);
@@ -236,6 +258,14 @@ TEST_F(ScreenRules, StickLayout) {
         driver.tap(sticks->getMinusButton());
     EXPECT_EQ(p->getCustomJoysticksSize(), 100);
     EXPECT_EQ(sticks->getPresetButton()->getActiveValue(), 6);
+    // A stored size as large as they come is taken; "+" stops short of the
+    // largest int.
+    p->setCustomJoysticksSize(2147483647 - 150);
+    driver.tap(sticks->getPlusButton());
+    EXPECT_EQ(p->getCustomJoysticksSize(), 2147483647 - 50);
+    driver.tap(sticks->getPlusButton());
+    EXPECT_EQ(p->getCustomJoysticksSize(), 2147483647 - 50);
+    p->setCustomJoysticksSize(100);
 
     // A touch held near an edge places that stick; the middle band places nothing.
     float W = (float)Device::screenWidth, H = (float)Device::screenHeight;
@@ -354,9 +384,19 @@ TEST_F(ScreenRules, TheNicknameAndItsColourCode) {
     entry.textHasChanged("I like Kwazoo");
     EXPECT_EQ(Preferences::getInstance()->getNickName(), "^dTi^$rlo");
     EXPECT_EQ(Achievements::getInstance()->getPercentageOfAllCampaignsDone(2), 100);
+    // A stored name longer than the keyboard makes, with control bytes, is
+    // shown and kept as it is.
+    std::string odd = std::string(200, 'w') + "\x01\x1b\t^";
+    Preferences::getInstance()->setNickName(odd);
+    StateConfirmScore shown(levelPath(0), 5, -1, 0);
+    shown.draw();
+    EXPECT_EQ(shown.getNameLine(), "Save as \" " + odd + " ^7\" ");
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), odd);
 }
 
-TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) {
+// An empty name is kept as the nickname; the score file takes its default
+// name in its place.
+TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameScoresAsTheDefault) {
     for (int i = 0; i < 10; i++)
         Scores::getInstance()->addLocalScore(levelPath(0), "top", 1000 + i, -1, 100, 2);
     dir.writeDocument(Replay::getPath(21, false), "x");
@@ -369,8 +409,11 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     Scores::reloadForTests();
     myRemoveForDocument("local_scores.txt");
     Scores::reloadForTests();
-    Preferences::getInstance()->setNickName("");
     StateConfirmScore* entry = new StateConfirmScore(levelPath(0), 30, -1, 0);
+    entry->textHasChanged("");
+    EXPECT_EQ(entry->getNameLine(), "Save as \"  ^7\" ");
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), "");
+    EXPECT_NE(dir.readDocument("prefs.txt").find("nickName = \"\"\n"), std::string::npos);
     driver.show(entry);
     driver.tap(entry->getOkButton());
     driver.settle();
@@ -378,7 +421,9 @@ TEST_F(ScreenRules, ARejectedScoreLosesItsReplayAndAnEmptyNameStoresTheDefault) 
     ScoresForALevel* mine = Scores::getInstance()->getLocalScoresForLevel(levelPath(0));
     ASSERT_NE(mine, nullptr);
     ASSERT_EQ(mine->scores.size(), 1u);
-    EXPECT_FALSE(mine->scores[0]->name.empty());
+    EXPECT_EQ(mine->scores[0]->name, "^3Zorbix ^wfan");
+    Preferences::reloadForTests();
+    EXPECT_EQ(Preferences::getInstance()->getNickName(), "");
 }
 
 namespace {

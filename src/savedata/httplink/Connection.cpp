@@ -1,8 +1,8 @@
 // The client side of an HTTP/1.1 connection over IPv4 TCP.
 //
-// Writing blocks the caller (lookup, connect, send), each step bounded in
-// time; reading never blocks: pump() polls with a zero time-out and reads at
-// most once.
+// Writing blocks the caller (lookup, connect, send), the connect and the send
+// bounded in time; reading never blocks: pump() polls with a zero time-out and
+// reads at most once, however long the server stays silent.
 #include "savedata/httplink/Connection.h"
 
 #include <arpa/inet.h>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -23,7 +24,6 @@ namespace httplink {
 
 int Connection::connectTimeoutMs = 10000;
 int Connection::sendTimeoutMs = 15000;
-int Connection::receiveTimeoutMs = Connection::silentServerLimitMs;
 
 static const int receiveBlock = 2048;
 
@@ -114,7 +114,6 @@ int Connection::connect() {
         if (getsockopt(m_Sock, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
             return 0;
     }
-    m_LastActivity = std::chrono::steady_clock::now();
     return 1;
 }
 
@@ -185,7 +184,6 @@ int Connection::send(const unsigned char* data, int count) {
             continue;
         return 0;
     }
-    m_LastActivity = std::chrono::steady_clock::now();
     return 1;
 }
 
@@ -222,16 +220,12 @@ int Connection::pump() {
     int waiting = datawaiting(m_Sock);
     if (waiting < 0)
         return 0;
-    auto now = std::chrono::steady_clock::now();
-    if (waiting == 0) {
-        auto silent = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_LastActivity);
-        return silent.count() > receiveTimeoutMs ? 0 : 1;
-    }
+    if (waiting == 0)
+        return 1;
     unsigned char buffer[receiveBlock];
     ssize_t n = recv(m_Sock, buffer, sizeof buffer, MSG_DONTWAIT);
     if (n < 0)
         return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK ? 1 : 0;
-    m_LastActivity = now;
     if (n == 0) {
         Response* oldest = m_Outstanding.front();
         if (!oldest->notifyconnectionclosed())

@@ -2,7 +2,6 @@
 // answer to one Response parser per outstanding request.
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -28,17 +27,11 @@ class Connection {
 public:
     enum STATE { IDLE = 0, REQUEST_OPEN = 1 };
 
-    // A server that sends nothing for this long is given up: the transfer
-    // fails and the connection-failure screen shows. A player can always
-    // cancel sooner, but a run with nobody at the screen (a kiosk, a test,
-    // a scripted run) must not wait for ever on a silent server.
-    static const int silentServerLimitMs = 30000;
-
-    // Time limits in milliseconds; tests lower them.
+    // Time limits in milliseconds of the blocking steps, the connect and each
+    // wait to send; tests lower them. Receiving has none: pump() never blocks,
+    // and a server that stays silent is waited for until the owner gives up.
     static int connectTimeoutMs;
     static int sendTimeoutMs;
-    // silentServerLimitMs, unless a test lowers it.
-    static int receiveTimeoutMs;
     static const size_t maxRequestLine = 511;
 
     Connection(const char* host, int port);
@@ -73,7 +66,6 @@ private:
     std::deque<Response*> m_Outstanding;
     // A header with a line break in it: the request is refused.
     bool m_RequestRefused = false;
-    std::chrono::steady_clock::time_point m_LastActivity;
 };
 
 }  // namespace httplink

@@ -2,9 +2,10 @@
 // length, by chunks or by the close of the connection.
 //
 // Lines end at LF; CR bytes are dropped wherever they stand. Every count that
-// comes from the server is checked (digits only, no overflow, within the
-// caps) before it frames anything, so no callback ever sees a negative or
-// oversized count.
+// comes from the server is read as the C library reads numbers (leading white
+// space, a sign, text after the digits ignored) and checked (at least one
+// digit, not negative, within the caps) before it frames anything, so no
+// callback ever sees a negative or oversized count.
 #include "savedata/httplink/Response.h"
 
 #include <cstring>
@@ -62,6 +63,25 @@ static bool readCount(const std::string& text, size_t* pos, int base, size_t lim
     return *pos > start;
 }
 
+// A count at the start of a text, read as strtol (base 16, "0x" allowed) or
+// atoi (base 10) read it: white space, a sign, the digits, and whatever
+// follows them ignored. False when no digit starts the number, or it is
+// negative, or above the limit: such a count would cut or overrun the body.
+static bool readLeadingCount(const std::string& text, int base, size_t limit, size_t* out) {
+    size_t pos = 0;
+    while (pos < text.size() && isWhite(text[pos]))
+        pos++;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    if (base == 16 && pos + 2 < text.size() && text[pos] == '0' && lower(text[pos + 1]) == 'x' &&
+        hexValue(text[pos + 2]) >= 0)
+        pos += 2;
+    if (!readCount(text, &pos, base, limit, out))
+        return false;
+    return !negative || *out == 0;
+}
+
 Response::Response(const char* method, Connection& connection)
     : m_Connection(connection), m_Method(method ? method : "") {}
 
@@ -116,9 +136,7 @@ bool Response::ProcessLine() {
     case HEADERS: return ProcessHeaderLine(m_LineBuf);
     case CHUNKLEN: return ProcessChunkLenLine(m_LineBuf);
     case CHUNKEND:
-        // The line that ends a chunk's data holds nothing.
-        if (!m_LineBuf.empty())
-            return false;
+        // The line that ends a chunk's data is passed over, whatever it holds.
         m_State = CHUNKLEN;
         return true;
     case TRAILERS: ProcessTrailerLine(m_LineBuf); return true;
@@ -213,9 +231,7 @@ bool Response::BeginBody() {
     }
     const char* length = getheader("content-length");
     if (length && !m_Chunked) {
-        std::string digits = trimmed(length);
-        size_t pos = 0;
-        if (!readCount(digits, &pos, 10, maxFileBytes, &m_Length) || pos != digits.size())
+        if (!readLeadingCount(length, 10, maxFileBytes, &m_Length))
             return false;
         m_HasLength = true;
     }
@@ -269,13 +285,8 @@ bool Response::ProcessDataChunked(const unsigned char* data, size_t count, size_
 }
 
 bool Response::ProcessChunkLenLine(const std::string& line) {
-    size_t pos = 0;
-    if (!readCount(line, &pos, 16, maxFileBytes - m_BytesRead, &m_ChunkLeft))
-        return false;
-    // After the size only blanks or a chunk extension may follow.
-    while (pos < line.size() && isBlank(line[pos]))
-        pos++;
-    if (pos < line.size() && line[pos] != ';')
+    // Text after the size, such as a chunk extension, is ignored.
+    if (!readLeadingCount(line, 16, maxFileBytes - m_BytesRead, &m_ChunkLeft))
         return false;
     if (m_ChunkLeft == 0) {
         m_State = TRAILERS;
