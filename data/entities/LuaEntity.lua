@@ -139,33 +139,39 @@ end
 -- whose mustBeDestroyed is set after its turn leaves through reallyDestroy(),
 -- and the entity moved into its slot is updated in the same pass. Entities
 -- made during the pass sit after the pass's own and wait for the next one:
--- when reallyDestroy() moved one of them into the hole, it goes back behind
--- the pass's last entity, which takes the hole instead. An entity without
--- behaviour of its own is not called at all.
+-- when reallyDestroy() moved one of them into the hole, it trades places with
+-- the pass's last entity, which is updated in the hole instead. An entity
+-- without behaviour of its own is not called at all.
 function update()
     local entities = luaEntities
     local i = 1
     local size = #entities
+    -- A numeric loop runs up to the next destruction; the slot it freed is
+    -- then taken up again by the next round.
     while i <= size do
-        local entity = entities[i]
-        local step = entity.update
-        if step ~= doNothing then
-            step(entity)
-        end
-        if entity.mustBeDestroyed then
-            local count = #entities
-            entity:reallyDestroy()
-            if count > size and i < size then
-                local made = entities[i]
-                local last = entities[size]
-                entities[i] = last
-                last.indexInTable = i
-                entities[size] = made
-                made.indexInTable = size
+        local from = i
+        i = size + 1
+        for j = from, size do
+            local entity = entities[j]
+            local step = entity.update
+            if step ~= doNothing then
+                step(entity)
             end
-            size = size - 1
-            i = i - 1
+            if entity.mustBeDestroyed then
+                local count = #entities
+                entity:reallyDestroy()
+                if count > size and j < size then
+                    local made = entities[j]
+                    local last = entities[size]
+                    entities[j] = last
+                    last.indexInTable = j
+                    entities[size] = made
+                    made.indexInTable = size
+                end
+                size = size - 1
+                i = j
+                break
+            end
         end
-        i = i + 1
     end
 end
