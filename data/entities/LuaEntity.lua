@@ -6,7 +6,6 @@ luaEntities = luaEntities or {}
 
 -- The module and its hot functions, looked up once rather than every call.
 local zorbix = zorbix
-local setEntityDestroy = zorbix.setEntityDestroy
 local setLuaEntityFrame = zorbix.setLuaEntityFrame
 
 LuaEntity = {}
@@ -121,11 +120,9 @@ function LuaEntity:setHidden(hidden)
     zorbix.setLuaEntityHidden(self.ptr, hidden)
 end
 
--- Marks the entity; update() removes it after its turn in the pass. The
--- array notes that one is marked, so that a pass with none skips the walk.
+-- Marks the entity; the update pass removes it after its next turn.
 function LuaEntity:destroy()
     self.mustBeDestroyed = true
-    luaEntities.destroyPending = true
 end
 
 -- Deletes the native entity and fills the hole with the last element.
@@ -138,49 +135,43 @@ function LuaEntity:reallyDestroy()
     luaEntities[last] = nil
 end
 
--- One pass: every entity present at the start is updated exactly once, in
--- table order; entities made during the pass wait for the next one. The
--- destroyed ones leave afterwards, the survivors closing up in their order.
--- An entity without behaviour of its own is not called at all, the table
--- is only walked for destroyed entities when destroy() marked one since the
--- last pass, and only rewritten from the first destroyed entity on.
+-- One pass: every entity present at the start is updated exactly once; one
+-- whose mustBeDestroyed is set after its turn leaves through reallyDestroy(),
+-- and the entity moved into its slot is updated in the same pass. Entities
+-- made during the pass sit after the pass's own and wait for the next one:
+-- when reallyDestroy() moved one of them into the hole, it trades places with
+-- the pass's last entity, which is updated in the hole instead. An entity
+-- without behaviour of its own is not called at all.
 function update()
     local entities = luaEntities
+    local i = 1
     local size = #entities
-    for i = 1, size do
-        local entity = entities[i]
-        if entity then
+    -- A numeric loop runs up to the next destruction; the slot it freed is
+    -- then taken up again by the next round.
+    while i <= size do
+        local from = i
+        i = size + 1
+        for j = from, size do
+            local entity = entities[j]
             local step = entity.update
             if step ~= doNothing then
                 step(entity)
             end
+            if entity.mustBeDestroyed then
+                local count = #entities
+                entity:reallyDestroy()
+                if count > size and j < size then
+                    local made = entities[j]
+                    local last = entities[size]
+                    entities[j] = last
+                    last.indexInTable = j
+                    entities[size] = made
+                    made.indexInTable = size
+                end
+                size = size - 1
+                i = j
+                break
+            end
         end
-    end
-    entities = luaEntities
-    if not entities.destroyPending then
-        return
-    end
-    entities.destroyPending = nil
-    local count = #entities
-    local first = count + 1
-    for i = 1, count do
-        if entities[i].mustBeDestroyed then
-            first = i
-            break
-        end
-    end
-    local kept = first - 1
-    for i = first, count do
-        local entity = entities[i]
-        if entity.mustBeDestroyed then
-            setEntityDestroy(entity.ptr, 1)
-        else
-            kept = kept + 1
-            entities[kept] = entity
-            entity.indexInTable = kept
-        end
-    end
-    for i = count, kept + 1, -1 do
-        entities[i] = nil
     end
 end

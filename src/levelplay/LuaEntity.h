@@ -38,6 +38,10 @@ public:
     void setVCoord(Coord v);
     // 0 without a text; times the x scale when a scale is set.
     int getTextWidth();
+    // The entity has a pressed flag and a button text of its own, but nothing
+    // presses it: the flag stays false and a button text is not kept.
+    bool getButtonWasPressed() { return buttonWasPressed; }
+    void setButtonText(const std::string&) {}
 
     VectorModel* model = nullptr;
     bool buttonWasPressed = false;

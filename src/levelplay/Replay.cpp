@@ -162,11 +162,12 @@ void Replay::loadFromFile(std::string name) {
     FileReader reader(name);
     ParsedFile file;
     parse(reader, &file);
+    // The header keeps the values read before a stop.
+    *header = file.header;
     if (file.status == ParsedFile::CANNOT_OPEN || file.status == ParsedFile::HEADER_MISSING) {
         entries.push_back(SerializedJoystickData());
         return;
     }
-    *header = file.header;
     if (file.status != ParsedFile::OK)
         return;
     entries.resize((size_t)file.count);

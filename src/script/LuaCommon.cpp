@@ -130,12 +130,12 @@ bool numberExists(lua_State* L, std::string name) {
 }
 
 // Appends t[1 .. #t] of the table at the top as integers (0 for a value that
-// is not a number).
+// is not a number, a numeric string included).
 static void appendInts(lua_State* L, std::vector<int>* out) {
     int n = (int)lua_objlen(L, -1);
     for (int k = 1; k <= n; k++) {
         lua_rawgeti(L, -1, k);
-        out->push_back((int)lua_tointeger(L, -1));
+        out->push_back(lua_type(L, -1) == LUA_TNUMBER ? (int)lua_tonumber(L, -1) : 0);
         lua_pop(L, 1);
     }
 }
@@ -151,7 +151,7 @@ void readArrayThenIndexThenInt(lua_State* L, std::string name, int i, std::strin
     if (!pushElement(L, name, i))
         return;
     pushField(L, field);
-    if (lua_isnumber(L, -1))
+    if (lua_type(L, -1) == LUA_TNUMBER)
         *out = (int)lua_tonumber(L, -1);
     lua_pop(L, 3);
 }
@@ -174,11 +174,12 @@ void readArrayThenIndexThenArray(lua_State* L, std::string name, int i, std::str
     lua_pop(L, 3);
 }
 
-// Reads channel `key` of the colour table at the top; false when it is not a number.
+// Reads channel `key` of the colour table at the top; false when it is not a
+// number (a numeric string is not one).
 static bool readChannel(lua_State* L, const char* key, int* value) {
     lua_pushstring(L, key);
     lua_rawget(L, -2);
-    bool ok = lua_isnumber(L, -1) != 0;
+    bool ok = lua_type(L, -1) == LUA_TNUMBER;
     if (ok)
         *value = (int)lua_tonumber(L, -1);
     lua_pop(L, 1);

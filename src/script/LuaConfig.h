@@ -101,6 +101,7 @@
 
 #ifdef ZORBIX_LUA_BUILD
 #include <ctype.h>
+#include <errno.h>
 #include <math.h>
 #include <stdlib.h>
 #include <string.h>
@@ -157,6 +158,27 @@ static inline int zorbix_str2number(const char* s, char** endptr) {
     return (int)d;
 }
 
+/* strtoul as a platform with a 32-bit unsigned long has it: a magnitude
+** beyond 32 bits gives 0xFFFFFFFF, and a negated one wraps within 32 bits.
+** So "0x100000000" reads as -1, as "0xFFFFFFFF" does, rather than as the low
+** half of a 64-bit result. */
+static inline unsigned long zorbix_strtoul32(const char* s, char** endptr, int base) {
+    const char* p = s;
+    unsigned long r, magnitude;
+    int negative, saved = errno, overflow;
+    while (isspace((unsigned char)*p))
+        p++;
+    negative = *p == '-';
+    errno = 0;
+    r = strtoul(s, endptr, base);
+    overflow = errno == ERANGE;
+    errno = saved;
+    magnitude = negative ? 0ul - r : r;
+    if (overflow || magnitude > 0xFFFFFFFFul)
+        return 0xFFFFFFFFul;
+    return r & 0xFFFFFFFFul;
+}
+
 static inline int zorbix_numadd(int a, int b) { return (int)((unsigned)a + (unsigned)b); }
 static inline int zorbix_numsub(int a, int b) { return (int)((unsigned)a - (unsigned)b); }
 static inline int zorbix_nummul(int a, int b) { return (int)((unsigned)a * (unsigned)b); }
@@ -190,6 +212,7 @@ static inline int zorbix_numpow(int a, int b) {
 }
 
 #define lua_str2number(s, p) zorbix_str2number((s), (p))
+#define strtoul(s, p, b) zorbix_strtoul32((s), (p), (b))
 #define luai_numadd(a, b) zorbix_numadd((a), (b))
 #define luai_numsub(a, b) zorbix_numsub((a), (b))
 #define luai_nummul(a, b) zorbix_nummul((a), (b))

@@ -1,6 +1,6 @@
 // Loaders: chunks and modules come from the embedded store only, never
-// precompiled; io reads only the resource folder; os cannot touch the system;
-// the library list of every state.
+// precompiled; io.open reads the resource folder, the rest of io and os are
+// stock; the library list of every state.
 #include <gtest/gtest.h>
 
 #include "ScriptTestState.h"
@@ -103,7 +103,7 @@ TEST(Loaders, IoOpenReadsTheResourceFolder) {
               "/absent20.txt: No such file or directory");
 }
 
-TEST(Loaders, IoNeverLeavesTheResourceFolder) {
+TEST(Loaders, IoOpenNeverLeavesTheResourceFolder) {
     TempGameDir dir;
     dir.writeResource("hello.txt", "first line\nsecond\n");
     dir.writeDocument("secret.txt", "player data\n");
@@ -113,38 +113,48 @@ TEST(Loaders, IoNeverLeavesTheResourceFolder) {
                              "/x/../../data/secret.txt", "..", "/etc/hostname"}) {
         std::string quoted = std::string("'") + name + "'";
         EXPECT_EQ(s.eval("io.open(" + quoted + ")"), "nil") << name;
-        EXPECT_NE(s.run("io.lines(" + quoted + ")"), "") << name;
-        EXPECT_NE(s.run("io.input(" + quoted + ")"), "") << name;
-        EXPECT_NE(s.run("io.output(" + quoted + ")"), "") << name;
     }
     EXPECT_EQ(s.eval("select(2, io.open('/../data/secret.txt'))"), "/../data/secret.txt: Permission denied");
-    EXPECT_NE(s.run("io.lines('/../x')").find("bad argument #1 to 'lines' (/../x: Permission denied)"),
-              std::string::npos);
     EXPECT_EQ(s.eval("io.open('/x\\0/../../data/secret.txt')"), "nil");
     // A name without its leading "/" still names a file inside.
     dir.write("app/nativehello.txt", "beside the folder\n");
     EXPECT_EQ(s.eval("io.open('hello.txt'):read('*l')"), "first line");
-
-    // Names inside work as in stock Lua: io.lines closes its file at the end,
-    // io.input makes the default input, handles close normally.
-    EXPECT_EQ(s.eval("(function() local t, it = {}, io.lines('/hello.txt') for l in it do "
-                     "t[#t + 1] = l end return table.concat(t, '+') .. ' ' .. select(2, pcall(it)) end)()"),
-              "first line+second file is already closed");
-    EXPECT_EQ(s.eval("(function() local old = io.input() io.input('/hello.txt') "
-                     "local l = io.read('*l') io.input():close() io.input(old) return l end)()"),
-              "first line");
     EXPECT_EQ(s.eval("io.open('/hello.txt'):close()"), "true");
     EXPECT_NE(s.run("local f = io.open('/hello.txt') f:close() io.input(f)").find("closed file"), std::string::npos);
-    EXPECT_EQ(s.eval("io.type(io.output())"), "file");
 }
 
-TEST(Loaders, NoScriptRunsCommandsOrReadsTheClock) {
+// Every other io function, and the whole os library, is the stock one: a
+// path is the C library's, relative to the working directory.
+TEST(Loaders, OtherIoFunctionsAndOsAreStock) {
+    TempGameDir dir;
+    dir.writeResource("hello.txt", "first line\nsecond\n");
     ScriptTestState s;
-    for (const char* name : {"os.execute", "os.exit", "os.remove", "os.rename", "os.tmpname", "os.setlocale", "os.time",
-                             "os.clock", "os.date", "io.popen"})
-        EXPECT_EQ(s.eval(std::string("type(") + name + ")"), "nil") << name;
-    EXPECT_EQ(s.eval("type(os.getenv)"), "function");
-    EXPECT_EQ(s.eval("type(io.read)"), "function");
+    std::string path = "'" + dir.root + "/app/native/hello.txt'";
+    EXPECT_EQ(s.eval("io.open(" + path + ")"), "nil");  // io.open alone looks in the resource folder
+    EXPECT_EQ(s.eval("(function() local t, it = {}, io.lines(" + path +
+                     ") for l in it do "
+                     "t[#t + 1] = l end return table.concat(t, '+') .. ' ' .. select(2, pcall(it)) end)()"),
+              "first line+second file is already closed");
+    EXPECT_EQ(s.eval("(function() local old = io.input() io.input(" + path +
+                     ") "
+                     "local l = io.read('*l') io.input():close() io.input(old) return l end)()"),
+              "first line");
+    EXPECT_EQ(s.eval("(function() local p = io.popen('echo piped') local l = p:read('*l') p:close() return l end)()"),
+              "piped");
+    EXPECT_EQ(
+        s.run("local old = io.output() io.output(" + path + ") io.write('written') io.output():close() io.output(old)"),
+        "");
+    EXPECT_EQ(s.eval("io.open('/hello.txt'):read('*a')"), "written");
+    for (const char* name :
+         {"execute", "exit", "getenv", "remove", "rename", "tmpname", "setlocale", "time", "clock", "date", "difftime"})
+        EXPECT_EQ(s.eval(std::string("type(os.") + name + ")"), "function") << name;
+    EXPECT_EQ(s.eval("type(os.time())"), "number");
+    EXPECT_EQ(s.eval("os.date('%Y', 0)"), "1970");
+    EXPECT_EQ(s.eval("os.execute('true')"), "0");
+    std::string moved = "'" + dir.root + "/app/native/moved.txt'";
+    EXPECT_EQ(s.eval("os.rename(" + path + ", " + moved + ")"), "true");
+    EXPECT_EQ(s.eval("os.remove(" + moved + ")"), "true");
+    EXPECT_EQ(s.eval("io.open('/moved.txt')"), "nil");
 }
 
 TEST(Loaders, PrecompiledChunksAreRefusedEverywhere) {

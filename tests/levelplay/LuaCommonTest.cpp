@@ -73,7 +73,7 @@ TEST(LuaCommon, ExecuteFunctionRunsTheGlobal) {
 TEST(LuaCommon, SingleValueReaders) {
     ScriptTestState s;
     ASSERT_EQ(s.run("b = true f = false n = 12 sn = '12' bad = '12x' str = 'text' "
-                    "t = {1, 2, 3} meta = setmetatable({}, {__index = function() error('x') end}) "
+                    "t = {1, 2, 3, '4'} meta = setmetatable({}, {__index = function() error('x') end}) "
                     "zero = 'a\\0b'"),
               "");
     bool flag = false;
@@ -106,7 +106,7 @@ TEST(LuaCommon, SingleValueReaders) {
     readString(s.L, "zero", &text);
     EXPECT_EQ(text, "a");
 
-    EXPECT_EQ(getSizeOfArray(s.L, "t"), 3);
+    EXPECT_EQ(getSizeOfArray(s.L, "t"), 4);
     EXPECT_EQ(getSizeOfArray(s.L, "str"), 0);
     EXPECT_EQ(getSizeOfArray(s.L, "meta"), 0);
     EXPECT_TRUE(booleanExists(s.L, "f"));
@@ -115,7 +115,7 @@ TEST(LuaCommon, SingleValueReaders) {
     EXPECT_FALSE(numberExists(s.L, "bad"));
     std::vector<int> all;
     readArray(s.L, "t", &all);
-    EXPECT_EQ(all, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(all, (std::vector<int>{1, 2, 3, 0}));  // only readNumber takes a numeric string
     EXPECT_EQ(lua_gettop(s.L), 0);
 }
 
@@ -128,6 +128,8 @@ TEST(LuaCommon, ArrayReadersOnGraphicLikeGlobals) {
                        {r = 255, g = 0, b = 0}, 'not a table', {r = 0, g = 51, b = 255, a = 0} } },
           'not a table',
           { points = 17, colors = 3, mode = 'x' },
+          { mode = '4', colors = { {r = '255', g = 0, b = 0, a = 255}, {r = 0, g = 0, b = 0, a = '128'},
+                                   {r = 0, g = 0, b = 0, a = 128} } },
         }
         notATable = 5
     )"),
@@ -135,7 +137,7 @@ TEST(LuaCommon, ArrayReadersOnGraphicLikeGlobals) {
     int mode = -9;
     readArrayThenIndexThenInt(s.L, "graphic", 1, "mode", &mode);
     EXPECT_EQ(mode, 1);
-    for (int i : {2, 3, 4, 0, -1}) {
+    for (int i : {2, 3, 4, 5, 0, -1}) {  // 4: a numeric string is not a number
         mode = -9;
         readArrayThenIndexThenInt(s.L, "graphic", i, "mode", &mode);
         EXPECT_EQ(mode, -9) << i;
@@ -152,7 +154,7 @@ TEST(LuaCommon, ArrayReadersOnGraphicLikeGlobals) {
 
     std::vector<int> points{99};
     readArrayThenIndexThenArray(s.L, "graphic", 1, "points", &points);
-    EXPECT_EQ(points, (std::vector<int>{99, 1, -2, 0, 4, 5}));
+    EXPECT_EQ(points, (std::vector<int>{99, 1, -2, 0, 0, 5}));          // 'x' and '4' are not numbers
     readArrayThenIndexThenArray(s.L, "graphic", 3, "points", &points);  // a number, not an array
     readArrayThenIndexThenArray(s.L, "graphic", 1, "missing", &points);
     readArrayThenIndexThenArray(s.L, "graphic", 2, "points", &points);
@@ -177,7 +179,16 @@ TEST(LuaCommon, ArrayReadersOnGraphicLikeGlobals) {
     readArrayThenIndexThenColors(s.L, "graphic", 3, &colors);  // "colors" is a number
     readArrayThenIndexThenColors(s.L, "graphic", 2, &colors);
     EXPECT_EQ(colors.size(), 5u);
-    EXPECT_EQ(getSizeOfArray(s.L, "graphic"), 3);
+    // A channel given as a numeric string makes the default colour.
+    readArrayThenIndexThenColors(s.L, "graphic", 4, &colors);
+    ASSERT_EQ(colors.size(), 8u);
+    for (int k : {5, 6})
+        EXPECT_EQ(std::vector<float>({colors[k].r, colors[k].g, colors[k].b, colors[k].a}),
+                  std::vector<float>({1.0f, 1.0f, 1.0f, 1.0f}))
+            << k;
+    EXPECT_EQ(std::vector<float>({colors[7].r, colors[7].g, colors[7].b, colors[7].a}),
+              std::vector<float>({0.0f, 0.0f, 0.0f, (float)(128 / 255.0)}));
+    EXPECT_EQ(getSizeOfArray(s.L, "graphic"), 4);
     EXPECT_EQ(lua_gettop(s.L), 0);
 }
 

@@ -125,3 +125,23 @@ TEST_F(LuaEntityDraw, ZoomOfOneCancelsTheScale) {
     EXPECT_NEAR(turned.width(), plain.height(), 2);
     EXPECT_NEAR(turned.height(), plain.width(), 2);
 }
+
+// Nothing presses an entity's button, and its button text changes nothing:
+// not the entity's own text, not what it draws.
+TEST_F(LuaEntityDraw, ButtonIsNeverPressedAndItsTextChangesNothing) {
+    LuaEntity* text = make("zorbix.setLuaEntityText(e, 'AB')");
+    LuaEntity* empty = make("");
+    graphicstest::Pixels before = drawAlone(text);
+    for (LuaEntity* e : {text, empty}) {
+        EXPECT_FALSE(e->getButtonWasPressed());
+        e->setButtonText("Ok");
+        e->update();
+        EXPECT_FALSE(e->getButtonWasPressed());
+    }
+    EXPECT_EQ(text->getText(), "AB");
+    EXPECT_TRUE(drawAlone(text).rgba == before.rgba);
+    EXPECT_EQ(empty->getText(), "");
+    EXPECT_FALSE(empty->hasText);
+    EXPECT_EQ(empty->getTextWidth(), 0);
+    EXPECT_EQ(litBox(drawAlone(empty)).lit, 0);
+}

@@ -31,6 +31,16 @@ TEST(NumberModel, LiteralsAndStringConversions) {
         {"0xFFFFFFFF", "-1"},
         {"0x80000000", "-2147483648"},
         {"0x1FFFFFFFF", "-1"},
+        // Hexadecimal text beyond 32 bits saturates before its 32 bits are
+        // taken, as a 32-bit strtoul gives it.
+        {"0x100000000", "-1"},
+        {"0x1234567800000000", "-1"},
+        {"0xFFFFFFFFFFFFFFFFFFFF", "-1"},
+        {"tonumber('0x100000000')", "-1"},
+        {"tonumber('-0x100000000')", "-1"},
+        {"tonumber('-0xFFFFFFFF')", "1"},
+        {"tonumber('-0x80000000')", "-2147483648"},
+        {"tonumber('100000000', 16)", "-1"},
         {"2147483647", "2147483647"},
         {"2147483648", "2147483647"},
         {"1e999", "2147483647"},

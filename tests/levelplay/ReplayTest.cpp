@@ -127,6 +127,38 @@ TEST_F(ReplayTest, ValidityOfWellFormedAndHostileFiles) {
     EXPECT_EQ(missing.header->levelPath, "");
 }
 
+// A header cut short keeps the values read before the stop, with one zero
+// entry; such a file is still neither valid nor playable.
+TEST_F(ReplayTest, AHeaderCutShortKeepsWhatWasReadBefore) {
+    const std::string path = std::string(infinityPath) + "\n";
+    struct Case {
+        std::string text;
+        const char* levelPath;
+        int seed, shipModel, version;
+    } cases[] = {
+        {"", "", 0, 0, 0},
+        {infinityPath, "", 0, 0, 0},  // no line end: no line
+        {path, infinityPath, 0, 0, 0},
+        {path + "77\n", infinityPath, 77, 0, 0},
+        {path + "77\n3\n", infinityPath, 77, 3, 0},
+        {path + "77\n3\n1\n", infinityPath, 77, 3, 1},  // the count line is missing
+        {path + "77\n3\n1\n2", infinityPath, 77, 3, 1},
+        {path + "77\nthree\n1\n0\n", infinityPath, 77, 0, 0},  // stops at a line that is no number
+    };
+    for (const Case& c : cases) {
+        writeFile("replay_web_9.txt", c.text, 0);
+        Replay r(9, true);
+        EXPECT_EQ(r.header->levelPath, c.levelPath) << c.text;
+        EXPECT_EQ(std::vector<int>({r.header->seed, r.header->shipModel, r.header->version}),
+                  std::vector<int>({c.seed, c.shipModel, c.version}))
+            << c.text;
+        EXPECT_EQ(r.getSizeOfReplay(), 1) << c.text;
+        EXPECT_EQ(r.get(0)->move | r.get(0)->shoot, 0) << c.text;
+        EXPECT_FALSE(Replay::isReplayValid("replay_web_9.txt")) << c.text;
+        EXPECT_FALSE(Replay::isPlayable("replay_web_9.txt")) << c.text;
+    }
+}
+
 TEST_F(ReplayTest, OnlyInfinityLevelsWithARealShipArePlayable) {
     struct Case {
         std::string path;
