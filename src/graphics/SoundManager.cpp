@@ -12,6 +12,9 @@
 std::map<std::string, std::unique_ptr<SoundBuffer>> SoundManager::buffers;
 
 SoundBuffer::SoundBuffer(const std::string& name) {
+    // An error an earlier call left behind is not this load's: the loader
+    // would refuse every file while one is pending.
+    alGetError();
     alGenBuffers(1, &bufferName);
     // "/data/sounds/blip1.caf" is read from "/data/sounds/blip1.wav".
     std::string file = name.substr(0, name.size() < 3 ? 0 : name.size() - 3) + "wav";

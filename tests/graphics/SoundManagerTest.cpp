@@ -183,6 +183,16 @@ TEST_F(SoundManagerTest, CafNamesReadTheWaveFileBesideThem) {
     }
 }
 
+// An error that an earlier OpenAL call left pending (here a source that does
+// not exist) does not make the next sound's load fail.
+TEST_F(SoundManagerTest, AnErrorLeftByAnotherCallDoesNotFailALoad) {
+    alSourcei(0xDEAD, AL_LOOPING, AL_FALSE);
+    testing::internal::CaptureStderr();
+    SoundBuffer* buffer = sounds->getSoundBuffer(kSounds + "cling.abc");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(buffer->bufferName, 0u);
+}
+
 TEST_F(SoundManagerTest, MissingFilePlaysNothingNotTheSoundLeftOnTheSource) {
     int slot = sounds->nextSource;
     ALuint source = sounds->sources[slot];
