@@ -220,6 +220,8 @@ TEST_F(ZorbixModule, PlaySoundIsPositionedOnlyWithThreeArguments) {
     for (const Row& row : rows) {
         int slot = sounds->nextSource;
         ALuint source = sounds->sources[slot];
+        // A source still playing an earlier sound keeps its buffer: stop it first.
+        alSourceStop(source);
         alSource3f(source, AL_POSITION, 7.0f, 7.0f, 0.0f);
         alSourcei(source, AL_BUFFER, 0);
         testing::internal::CaptureStderr();

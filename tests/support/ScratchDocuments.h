@@ -3,10 +3,11 @@
 // inherit), and removed with everything in it when the program exits, also
 // through exit(). Whatever the player keeps under the game's data/ then
 // changes no test, and programs running at once never write into the same
-// folder.
+// folder. Only the process that made it removes it.
 #pragma once
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,17 @@ inline std::string& folder() {
     return made;
 }
 
+// The process that made the folder: a death test's child forked from it
+// (gtest's "fast" style) runs the same exit handlers, and must leave the
+// folder to the program that is still running.
+inline pid_t& maker() {
+    static pid_t pid = 0;
+    return pid;
+}
+
 inline void remove() {
+    if (getpid() != maker())
+        return;
     std::string command = "chmod -R u+w '" + folder() + "' && rm -rf '" + folder() + "'";
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "could not remove %s\n", folder().c_str());
@@ -52,6 +63,7 @@ inline void useScratchDocuments(int argc, char** argv) {
         std::exit(1);
     }
     scratchdocuments::folder() = pattern;
+    scratchdocuments::maker() = getpid();
     setenv("ZORBIX_DOCUMENTS", pattern, 1);
     std::atexit(scratchdocuments::remove);
 }
