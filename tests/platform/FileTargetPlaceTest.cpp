@@ -125,6 +125,12 @@ TEST_F(FileTargetPlace, TheOpenTargetIsDecidedAsItsPath) {
 // whatever name that folder has by then. A stream's name led to a document
 // is neither truncated nor written. The document is never replaced.
 TEST_F(FileTargetPlace, ANameChangedAfterTheCheckNeverLeadsToADocument) {
+    // The folder "out" moves to "held", and a link to the documents folder
+    // takes its name.
+    auto swapOutForALink = [&] {
+        ASSERT_EQ(rename(path("out").c_str(), path("held").c_str()), 0);
+        ASSERT_EQ(symlink("data", path("out").c_str()), 0);
+    };
     struct Case {
         const char* moment;
         bool existing;
@@ -145,10 +151,7 @@ TEST_F(FileTargetPlace, ANameChangedAfterTheCheckNeverLeadsToADocument) {
         FileTarget target = fileTarget("out/prefs.txt");
         ASSERT_EQ(target.kind, c.existing ? FileKind::Regular : FileKind::Missing);
         ASSERT_EQ(gameFilesOnPath("out/prefs.txt"), "");
-        change = [&] {
-            ASSERT_EQ(rename(path("out").c_str(), path("held").c_str()), 0);
-            ASSERT_EQ(symlink("data", path("out").c_str()), 0);
-        };
+        change = swapOutForALink;
         *c.seam = changeOnce;
         int cause = 0;
         std::string refusal;
@@ -168,10 +171,7 @@ TEST_F(FileTargetPlace, ANameChangedAfterTheCheckNeverLeadsToADocument) {
     ASSERT_EQ(mkfifo(path("out/prefs.txt").c_str(), 0600), 0);
     FileTarget target = fileTarget("out/prefs.txt");
     ASSERT_EQ(target.kind, FileKind::Stream);
-    change = [&] {
-        ASSERT_EQ(rename(path("out").c_str(), path("held").c_str()), 0);
-        ASSERT_EQ(symlink("data", path("out").c_str()), 0);
-    };
+    change = swapOutForALink;
     FileTargetSeams::beforeOpen = changeOnce;
     int cause = 0;
     EXPECT_FALSE(writeFile(target, writeText, &cause, gameFilesAt));
