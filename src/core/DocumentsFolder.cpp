@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/myfopen.h"
+#include "platform/FileTarget.h"
 #include "platform/escaped.h"
 #include "platform/holdFolder.h"
 #include "platform/openNoWait.h"
@@ -266,6 +267,17 @@ static bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether a file is, wherever it stands, the file a document is: a document
+// may be a link out of the folder, or a second name of that file.
+static bool isDocumentFile(const struct stat& info) {
+    const DocumentsFolder& documents = DocumentsFolder::get();
+    struct stat document;
+    for (const std::string& name : documents.names())
+        if (isDocumentName(name) && documents.statOf(name, &document) == 0 && sameInode(document, info))
+            return true;
+    return false;
+}
+
 bool isGameDocumentPath(const std::string& path) {
     const DocumentsFolder& documents = DocumentsFolder::get();
     std::string folder = documents.path();
@@ -285,15 +297,17 @@ bool isGameDocumentPath(const std::string& path) {
     for (const std::string& name : {path, pathAfterLinks(path, &cause)})
         if (!name.empty() && inside(name))
             return true;
-    // The file a document is, wherever it stands: a document may be a link
-    // out of the folder, or a second name of that file.
-    struct stat info, document;
-    if (stat(path.c_str(), &info) != 0)
-        return false;
-    for (const std::string& name : documents.names())
-        if (isDocumentName(name) && documents.statOf(name, &document) == 0 && sameInode(document, info))
-            return true;
-    return false;
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && isDocumentFile(info);
+}
+
+bool isGameDocumentAt(const OpenTarget& target) {
+    struct stat self, info;
+    const DocumentsFolder& documents = DocumentsFolder::get();
+    if (documents.identity(&self) &&
+        target.standsWithin([&self](const struct stat& folder) { return sameInode(folder, self); }))
+        return true;
+    return target.file(&info) && isDocumentFile(info);
 }
 
 bool isDocumentsFolderPath(const std::string& path) {

@@ -15,6 +15,8 @@
 
 #include "platform/replaceFileWhole.h"
 
+struct OpenTarget;
+
 class DocumentsFolder {
 public:
     // The process's documents folder.
@@ -101,6 +103,10 @@ bool holdDocumentsFolder(std::string* refusal);
 bool isGameDocumentPath(const std::string& path);
 // Whether a path is the documents folder itself, by any name.
 bool isDocumentsFolderPath(const std::string& path);
+// isGameDocumentPath for an output's target once open, its path no longer
+// looked at: its open folder is the documents folder or below it, or the
+// file there is, by any name, the file a document is.
+bool isGameDocumentAt(const OpenTarget& target);
 
 // Replaces the named document whole (DocumentsFolder::replace). When write()
 // or any step fails nothing is left behind, the old file stays as it was, one

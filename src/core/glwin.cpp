@@ -8,6 +8,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES/gl.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -214,6 +215,26 @@ static void keepFrame() {
         lastFrame[i] = 255;
 }
 
+static const char* const inDocuments = "it is a file the game keeps in its documents folder";
+static const char* const inRessources = "it is in the game's resource folder, which the game reads";
+static const char* const theInput = "it is the file ZORBIX_INPUT names, which the game reads";
+
+// glwin_screenshot_refusal's why at the write, once the screenshot's folder
+// or stream is open: the place it would go is decided there, whatever its
+// name leads to by then.
+static std::string screenshotRefusalAt(const OpenTarget& target) {
+    if (isGameDocumentAt(target))
+        return inDocuments;
+    if (isGameRessourceAt(target))
+        return inRessources;
+    const char* input = getenv("ZORBIX_INPUT");
+    struct stat file, read;
+    if (input && *input && target.file(&file) && stat(input, &read) == 0 && file.st_dev == read.st_dev &&
+        file.st_ino == read.st_ino)
+        return theInput;
+    return "";
+}
+
 std::string glwin_screenshot_refusal() {
     const std::string& path = platformScreenshotPath();
     if (path.empty())
@@ -227,15 +248,13 @@ std::string glwin_screenshot_refusal() {
     // A document the game keeps is the player's, never a screenshot; nor is
     // any other name in that folder.
     if (isGameDocumentPath(path))
-        why = isDocumentsFolderPath(path) ? "it is the game's documents folder"
-                                          : "it is a file the game keeps in its documents folder";
+        why = isDocumentsFolderPath(path) ? "it is the game's documents folder" : inDocuments;
     // Nor is anything the game reads: its resources, the input of the run.
     else if (isGameRessourcePath(path, &itself))
-        why = itself ? "it is the game's resource folder, which the game reads"
-                     : "it is in the game's resource folder, which the game reads";
+        why = itself ? "it is the game's resource folder, which the game reads" : inRessources;
     const char* input = getenv("ZORBIX_INPUT");
     if (why.empty() && input && *input && sameFile(path, input))
-        why = "it is the file ZORBIX_INPUT names, which the game reads";
+        why = theInput;
     return why.empty() ? "" : "cannot write the screenshot " + escaped(path) + ": " + why;
 }
 
@@ -253,8 +272,10 @@ static void writeLastFrame() {
         return;
     }
     int cause = 0;
-    if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight, &cause)) {
-        fprintf(stderr, "cannot write the screenshot %s: %s\n", escaped(path).c_str(), strerror(cause));
+    std::string why;
+    if (!platformWritePng(path, lastFrame.data(), lastFrameWidth, lastFrameHeight, &cause, screenshotRefusalAt, &why)) {
+        fprintf(stderr, "cannot write the screenshot %s: %s\n", escaped(path).c_str(),
+                why.empty() ? strerror(cause) : why.c_str());
         screenshotOk = false;
     }
 }

@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/FileTarget.h"
 #include "platform/pathAfterLinks.h"
 
 FILE* myStdin = stdin;
@@ -104,17 +105,24 @@ static void addRessourcesBelow(const std::string& folder, Ressources* found) {
     closedir(d);
 }
 
+// The resource folder (*app) and what is below it; false when there is none.
+static bool findRessources(struct stat* app, Ressources* game) {
+    if (stat("app", app) != 0)
+        return false;
+    game->folders.insert({app->st_dev, app->st_ino});
+    addRessourcesBelow("app", game);
+    return true;
+}
+
 bool isGameRessourcePath(const std::string& path, bool* itself) {
     bool unused = false;
     if (!itself)
         itself = &unused;
     *itself = false;
     struct stat app;
-    if (stat("app", &app) != 0)
-        return false;
     Ressources game;
-    game.folders.insert({app.st_dev, app.st_ino});
-    addRessourcesBelow("app", &game);
+    if (!findRessources(&app, &game))
+        return false;
     // The name as given and where its links lead (a dangling link's target):
     // the folder itself, a resource by any name (a resource may be a link out
     // of the folder), or a name whose nearest existing folder (its links and
@@ -132,6 +140,15 @@ bool isGameRessourcePath(const std::string& path, bool* itself) {
             return true;
     }
     return false;
+}
+
+bool isGameRessourceAt(const OpenTarget& target) {
+    struct stat app, info;
+    Ressources game;
+    if (!findRessources(&app, &game))
+        return false;
+    return target.standsWithin([&game](const struct stat& folder) { return game.holdsFolder(folder); }) ||
+           (target.file(&info) && Ressources::holds(game.files, info));
 }
 
 FILE* myFopenForRessource(const char* path, const char* mode) {

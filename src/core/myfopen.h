@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+struct OpenTarget;
+
 // The full path of a file under the resource folder; "" (no file) for a path
 // with a ".." component or a zero byte, which could name a file outside it.
 std::string pathToRessource(std::string path);
@@ -17,6 +19,10 @@ std::string pathToRessource(std::string path);
 // not: anything written there could take the place of a file the game reads.
 // *itself, when given, tells whether it is the folder itself.
 bool isGameRessourcePath(const std::string& path, bool* itself = nullptr);
+// isGameRessourcePath for an output's target once open, its path no longer
+// looked at: its open folder is one of the resources' folders or below one,
+// or the file there is, by any name, a resource.
+bool isGameRessourceAt(const OpenTarget& target);
 FILE* myFopenForRessource(const char* path, const char* mode);
 int myStatForRessource(const char* path, struct stat* buffer);
 // The working directory, however long; false when it cannot be read.

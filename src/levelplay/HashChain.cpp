@@ -72,10 +72,12 @@ static std::string chainText(const std::vector<std::string>& lines) {
 
 bool canWriteHashChain(const std::string& path, int* cause) { return canWriteFile(fileTarget(path), cause); }
 
-bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause) {
+bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause, const TargetRule& rule,
+                    std::string* refusal) {
     std::string text = chainText(lines);
     return writeFile(
-        fileTarget(path), [&](FILE* f) { return fwrite(text.data(), 1, text.size(), f) == text.size(); }, cause);
+        fileTarget(path), [&](FILE* f) { return fwrite(text.data(), 1, text.size(), f) == text.size(); }, cause, rule,
+        refusal);
 }
 
 bool hashChainWrittenInPlace(const std::string& path) { return fileTarget(path).inPlace(); }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileTarget.h"
+
 // Checkpoints: each line is "STEP CHAIN", the chain folding every
 // checkpoint's world hash into the ones before it (FNV-1a over the hashes'
 // bytes, lowest first), written in 16 lowercase hexadecimal digits.
@@ -42,9 +44,12 @@ bool readHashChain(const std::string& path, std::vector<std::string>* lines, std
 // wrong path does not cost it; nothing is opened, made or changed. False,
 // with an errno in *cause, when it cannot be written.
 bool canWriteHashChain(const std::string& path, int* cause);
-// Writes the chain at path. False, with an errno in *cause, when it could
-// not be written (a failed replacement keeps the old file).
-bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause);
+// Writes the chain at path, where the rule, when given, allows it once the
+// target is open (writeFile). False, with an errno in *cause, when it could
+// not be written (a failed replacement keeps the old file), and the rule's
+// answer in *refusal when it refused.
+bool writeHashChain(const std::string& path, const std::vector<std::string>& lines, int* cause,
+                    const TargetRule& rule = nullptr, std::string* refusal = nullptr);
 // Whether writeHashChain would write in place at path, into a stream rather
 // than replacing a file.
 bool hashChainWrittenInPlace(const std::string& path);

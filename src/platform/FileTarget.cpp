@@ -141,6 +141,8 @@ FileTarget fileTarget(const std::string& path) {
         std::string real = S_ISREG(info.st_mode) ? replaceablePath(path, info) : "";
         if (real.empty()) {
             target.kind = FileKind::Stream;
+            target.device = info.st_dev;
+            target.inode = info.st_ino;
             return target;
         }
         target.kind = FileKind::Regular;
@@ -193,9 +195,10 @@ bool canWriteFile(const FileTarget& target, int* cause) {
 // every write of it, so that what a killed write left goes at the next. The
 // target's name is cut so that the longest name a folder takes still leaves
 // room for the marks around it.
+static std::string temporaryOfName(const std::string& last) { return "." + last.substr(0, 250) + ".tmp"; }
+
 static std::string temporaryNameOf(const std::string& target) {
-    std::string last = target.substr(target.find_last_of('/') + 1);
-    return folderOf(target) + "/." + last.substr(0, 250) + ".tmp";
+    return folderOf(target) + "/" + temporaryOfName(target.substr(target.find_last_of('/') + 1));
 }
 
 // Writes into an open stream; false, with an errno in *cause, when any of it
@@ -212,7 +215,123 @@ static bool writeInto(FILE* f, const std::function<bool(FILE*)>& write, int* cau
     return false;
 }
 
-bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause) {
+bool OpenTarget::file(struct stat* info) const {
+    return stream >= 0 ? fstat(stream, info) == 0 : fstatat(folder, name.c_str(), info, 0) == 0;
+}
+
+bool OpenTarget::standsWithin(const std::function<bool(const struct stat&)>& isFolder) const {
+    if (folder < 0)
+        return false;
+    // Up through "..", each folder by its own descriptor, to the root (its
+    // own parent): the folders above the open one as they stand, whatever
+    // names led to it.
+    int at = openat(folder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat info;
+    bool within = false;
+    while (at >= 0 && fstat(at, &info) == 0) {
+        if (isFolder(info)) {
+            within = true;
+            break;
+        }
+        int up = openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat above;
+        bool top = up < 0 || fstat(up, &above) != 0 || sameInode(above, info);
+        close(at);
+        at = up;
+        if (top)
+            break;
+    }
+    if (at >= 0)
+        close(at);
+    return within;
+}
+
+// Whether the rule refuses the open target; *cause is then EPERM, and the
+// rule's answer goes to *refusal.
+static bool refusedAt(const OpenTarget& at, const TargetRule& rule, int* cause, std::string* refusal) {
+    std::string why = rule ? rule(at) : "";
+    if (why.empty())
+        return false;
+    if (refusal)
+        *refusal = why;
+    *cause = EPERM;
+    return true;
+}
+
+// Writes a stream in place: opened without being truncated, and written only
+// while it is the file decided (a regular file reached under /proc, the same
+// one) or no regular file at all, and the rule allows it; EAGAIN when the
+// name led elsewhere meanwhile.
+static bool writeStream(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause,
+                        const TargetRule& rule, std::string* refusal) {
+    int fd = openNoWait(target.path, O_WRONLY);
+    if (fd < 0) {
+        *cause = errno != 0 ? errno : EIO;
+        return false;
+    }
+    OpenTarget at;
+    at.stream = fd;
+    struct stat info;
+    if (!at.file(&info)) {
+        *cause = errno != 0 ? errno : EIO;
+        close(fd);
+        return false;
+    }
+    bool decided = info.st_dev == target.device && info.st_ino == target.inode;
+    if (S_ISREG(info.st_mode) && !decided) {
+        *cause = EAGAIN;
+        close(fd);
+        return false;
+    }
+    if (refusedAt(at, rule, cause, refusal)) {
+        close(fd);
+        return false;
+    }
+    FILE* f = (!S_ISREG(info.st_mode) || ftruncate(fd, 0) == 0) ? fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        *cause = errno != 0 ? errno : EIO;
+        close(fd);
+        return false;
+    }
+    bool ok = writeInto(f, write, cause);
+    if (fclose(f) != 0 && ok) {
+        *cause = errno != 0 ? errno : EIO;
+        ok = false;
+    }
+    return ok;
+}
+
+// Replaces a file whole in its folder, opened once: the check is made again
+// there (a file that became read-only, a folder the user may no longer
+// write), then the rule asked, and every step after takes place in that
+// folder, wherever its name leads by then.
+static bool replaceTarget(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause,
+                          const TargetRule& rule, std::string* refusal) {
+    int folder = open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        *cause = errno;
+        return false;
+    }
+    OpenTarget at;
+    at.folder = folder;
+    at.name = target.path.substr(target.path.find_last_of('/') + 1);
+    bool written = false;
+    if (faccessat(folder, at.name.c_str(), W_OK, 0) != 0 && errno != ENOENT)
+        *cause = errno;
+    else if (faccessat(folder, ".", W_OK | X_OK, 0) != 0)
+        *cause = errno;
+    else if (!refusedAt(at, rule, cause, refusal))
+        written = replaceFileWholeAt(folder, at.name, temporaryOfName(at.name), target.mode, write, cause);
+    close(folder);
+    return written;
+}
+
+void (*FileTargetSeams::beforeOpen)() = nullptr;
+
+bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause, const TargetRule& rule,
+               std::string* refusal) {
+    if (refusal)
+        refusal->clear();
     // What a killed write left beside the name as given goes, whatever the
     // name has become since (a link, a fifo, a folder); the replacement
     // below clears its own.
@@ -225,28 +344,14 @@ bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write
     // may write would otherwise be renamed over).
     if (!canWriteFile(target, cause))
         return false;
+    if (FileTargetSeams::beforeOpen)
+        FileTargetSeams::beforeOpen();
     switch (target.kind) {
     case FileKind::StandardOutput: return writeInto(stdout, write, cause);
     case FileKind::StandardError: return writeInto(stderr, write, cause);
-    case FileKind::Stream: {
-        int fd = openNoWait(target.path, O_WRONLY | O_TRUNC);
-        FILE* f = fd < 0 ? nullptr : fdopen(fd, "wb");
-        if (!f) {
-            *cause = errno != 0 ? errno : EIO;
-            if (fd >= 0)
-                close(fd);
-            return false;
-        }
-        bool ok = writeInto(f, write, cause);
-        if (fclose(f) != 0 && ok) {
-            *cause = errno != 0 ? errno : EIO;
-            ok = false;
-        }
-        return ok;
-    }
+    case FileKind::Stream: return writeStream(target, write, cause, rule, refusal);
     case FileKind::Missing:
-    case FileKind::Regular:
-        return replaceFileWhole(target.path, temporaryNameOf(target.path), target.mode, write, cause);
+    case FileKind::Regular: return replaceTarget(target, write, cause, rule, refusal);
     case FileKind::Folder:
     case FileKind::Unreachable: break;
     }

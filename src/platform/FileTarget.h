@@ -3,6 +3,7 @@
 // the work and for the write after it.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdio>
@@ -42,6 +43,9 @@ struct FileTarget {
     mode_t mode = 0;
     // Folder and Unreachable: why it cannot be written.
     int cause = 0;
+    // Stream: the file found there, which the write must open again.
+    dev_t device = 0;
+    ino_t inode = 0;
     // Whether the output goes into something that stays (a stream) rather
     // than replacing a file.
     bool inPlace() const;
@@ -60,13 +64,45 @@ FileTarget fileTarget(const std::string& path);
 // *cause, when not.
 bool canWriteFile(const FileTarget& target, int* cause);
 
+// Where a write is about to go, open, its path no longer looked at: the
+// folder a file is replaced in (its descriptor) and the name there, or a
+// stream opened to be written in place (folder -1).
+struct OpenTarget {
+    int folder = -1;
+    std::string name;
+    int stream = -1;
+    // stat of the file there, links followed: the stream, or what stands at
+    // the name now; false when there is none.
+    bool file(struct stat* info) const;
+    // Whether the folder, or one above it, is one that isFolder takes; false
+    // for a stream, whose folder is not known.
+    bool standsWithin(const std::function<bool(const struct stat&)>& isFolder) const;
+};
+
+// Why the program must not write at an open target (a file of its own, say),
+// or "" when it may.
+using TargetRule = std::function<std::string(const OpenTarget&)>;
+
 // Writes what write() puts in the stream, once canWriteFile allows it (what
 // it refuses is refused here with the same errno, and nothing is made): a
-// Missing or Regular target is replaced whole (replaceFileWhole, the
-// temporary name hidden beside it), a stream written in place (openNoWait: a
-// fifo with no reader fails at once, ENXIO), the standard streams through
-// their FILE. False, with an errno in *cause, when it could not be written.
-bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause);
+// Missing or Regular target is replaced whole, its folder opened once and
+// every later step taken in that open folder (replaceFileWholeAt, the
+// temporary name hidden beside it), so that no name along its path changed
+// meanwhile leads the write elsewhere; a stream is opened (openNoWait: a fifo
+// with no reader fails at once, ENXIO), and written in place when it is still
+// the file decided; the standard streams through their FILE. The rule, when
+// given, is asked once the folder or stream is open and before anything is
+// made or truncated: what it refuses is not written, and its answer goes to
+// *refusal. False, with an errno in *cause (0 for a refusal), when it could
+// not be written.
+bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause,
+               const TargetRule& rule = nullptr, std::string* refusal = nullptr);
+
+// For tests: a call made once the target is decided and allowed, before the
+// write opens anything, where a test can change what the name leads to.
+struct FileTargetSeams {
+    static void (*beforeOpen)();
+};
 
 // Notes whether the standard output and error streams are open. Done at
 // load, before anything the program runs can open a file; called again only

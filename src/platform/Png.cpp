@@ -40,7 +40,8 @@ bool writeImage(FILE* f, const unsigned char* rgba, int width, int height) {
 }
 }  // namespace
 
-bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height, int* cause) {
+bool platformWritePng(const std::string& path, const unsigned char* rgba, int width, int height, int* cause,
+                      const TargetRule& rule, std::string* refusal) {
     int unused = 0;
     if (!cause)
         cause = &unused;
@@ -49,5 +50,5 @@ bool platformWritePng(const std::string& path, const unsigned char* rgba, int wi
         return false;
     }
     return writeFile(
-        fileTarget(path), [&](FILE* f) { return writeImage(f, rgba, width, height); }, cause);
+        fileTarget(path), [&](FILE* f) { return writeImage(f, rgba, width, height); }, cause, rule, refusal);
 }

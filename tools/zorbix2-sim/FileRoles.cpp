@@ -9,6 +9,7 @@
 #include "core/myfopen.h"
 #include "levelplay/HashChain.h"
 #include "levelplay/Replay.h"
+#include "platform/FileTarget.h"
 #include "platform/sameFile.h"
 
 // A file a run is given: its option, its name and whether the run writes it.
@@ -71,16 +72,21 @@ static std::string copyOverGivenFile(size_t i, const std::vector<Run>& runs) {
     return "";
 }
 
+static const char* const inDocuments = "a file the game keeps in its documents folder, which the run may read or write";
+static const char* const inRessources = "in the game's resource folder, which the run may read";
+
 std::string placeOfGameFiles(const std::string& path) {
     if (isGameDocumentPath(path))
-        return isDocumentsFolderPath(path)
-                   ? "the game's documents folder, which the run may read or write"
-                   : "a file the game keeps in its documents folder, which the run may read or write";
+        return isDocumentsFolderPath(path) ? "the game's documents folder, which the run may read or write"
+                                           : inDocuments;
     bool itself = false;
     if (isGameRessourcePath(path, &itself))
-        return itself ? "the game's resource folder, which the run may read"
-                      : "in the game's resource folder, which the run may read";
+        return itself ? "the game's resource folder, which the run may read" : inRessources;
     return "";
+}
+
+std::string placeOfGameFilesAt(const OpenTarget& target) {
+    return isGameDocumentAt(target) ? inDocuments : isGameRessourceAt(target) ? inRessources : "";
 }
 
 int checkFileRoles(const char* program, const std::vector<Run>& runs) {

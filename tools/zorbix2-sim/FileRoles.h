@@ -7,6 +7,8 @@
 
 #include "Call.h"
 
+struct OpenTarget;
+
 // A wrong call when a run's hash chain would be a file that a run reads, or
 // another run's chain (but for one written in place, a stream that takes one
 // chain after the other), or a document the game keeps or any name in its
@@ -21,3 +23,7 @@ int checkFileRoles(const char* program, const std::vector<Run>& runs);
 // themselves), asked before the runs and again at the write, as the name may
 // lead elsewhere by then; "" for neither.
 std::string placeOfGameFiles(const std::string& path);
+// placeOfGameFiles at the write, once the chain's folder or stream is open:
+// the place where the chain would go is decided there, whatever its name
+// leads to by then.
+std::string placeOfGameFilesAt(const OpenTarget& target);

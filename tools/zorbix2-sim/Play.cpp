@@ -207,16 +207,16 @@ int play(const char* program, const Run& r, const std::function<void()>& atScrip
         int cause = 0;
         if (r.hashesOut.empty())
             return true;
-        // The name is looked at again: a link or a folder put in its way
-        // during the run never leads the chain over the game's files.
+        // The name is looked at again, and the place it leads to once open:
+        // a link or a folder put in its way during the run, or while it is
+        // written, never leads the chain over the game's files.
         std::string place = placeOfGameFiles(r.hashesOut);
-        if (!place.empty()) {
-            fprintf(stderr, "%s: cannot write %s: it is %s\n", program, escaped(r.hashesOut).c_str(), place.c_str());
-            return false;
-        }
-        if (writeHashChain(r.hashesOut, hashes.lines(), &cause))
+        if (place.empty() && writeHashChain(r.hashesOut, hashes.lines(), &cause, placeOfGameFilesAt, &place))
             return true;
-        tellCannotWrite(program, r.hashesOut, cause);
+        if (!place.empty())
+            fprintf(stderr, "%s: cannot write %s: it is %s\n", program, escaped(r.hashesOut).c_str(), place.c_str());
+        else
+            tellCannotWrite(program, r.hashesOut, cause);
         return false;
     };
     // The chain still tells what ran when the run ends early: on a pilot's
