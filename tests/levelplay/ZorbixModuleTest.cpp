@@ -254,7 +254,7 @@ TEST_F(ZorbixModule, ScriptIntegersScaleAsTheGameExpects) {
     EXPECT_EQ(e->scale[1], 0.2f);
     EXPECT_EQ(e->scale[2], 3.0f);
 
-    // The camera: 255 and 65025 are both 1.0; 0 and below are refused.
+    // The camera: 255 and 65025 are both 1.0; 0 is ignored, a negative zoom taken.
     ASSERT_EQ(run("zorbix.setCameraZoom(510)"), "");
     EXPECT_EQ(StatePlay::zoom, 2.0f);
     EXPECT_EQ(StatePlay::realZoom, 2.0f * Device::zoom);
@@ -266,10 +266,15 @@ TEST_F(ZorbixModule, ScriptIntegersScaleAsTheGameExpects) {
     ASSERT_EQ(run("zorbix.setCameraZoom2(1)"), "");
     EXPECT_EQ(StatePlay::zoom, (float)(1 / 65025.0));
     EXPECT_EQ(eval("zorbix.getCameraZoom()"), "0");
-    ASSERT_EQ(run("zorbix.setCameraZoom(255) zorbix.setCameraZoom(0) zorbix.setCameraZoom(-255) "
-                  "zorbix.setCameraZoom2(0) zorbix.setCameraZoom2(-1)"),
-              "");
+    ASSERT_EQ(run("zorbix.setCameraZoom(255) zorbix.setCameraZoom(0) zorbix.setCameraZoom2(0)"), "");
     EXPECT_EQ(StatePlay::zoom, 1.0f);
+    ASSERT_EQ(run("zorbix.setCameraZoom(-510)"), "");
+    EXPECT_EQ(StatePlay::zoom, -2.0f);
+    EXPECT_EQ(StatePlay::realZoom, -2.0f * Device::zoom);
+    EXPECT_EQ(eval("zorbix.getCameraZoom()"), "-510");
+    ASSERT_EQ(run("zorbix.setCameraZoom2(-65025) zorbix.setCameraZoom(0)"), "");
+    EXPECT_EQ(StatePlay::zoom, -1.0f);
+    ASSERT_EQ(run("zorbix.setCameraZoom(255)"), "");
     ASSERT_EQ(run("zorbix.setCameraXAngle(255 * 30) zorbix.setCameraYAngle(-255) zorbix.setCameraZAngle(128)"), "");
     EXPECT_EQ(StatePlay::cameraAngleOffsetX, 30.0f);
     EXPECT_EQ(StatePlay::cameraAngleOffsetY, -1.0f);
