@@ -301,6 +301,25 @@ TEST(Targets, PointInsideTruncatesAndIncludesTheRim) {
     Coord p(113, 100, 0);
     EXPECT_FALSE(t->isPointInside(p, 2));
     EXPECT_TRUE(t->isPointInside(p, 3));
+    // Radii whose squares pass the int range: worked out in 64 bits, with
+    // the rim still inside.
+    struct Wide {
+        int radius, margin;
+        float x, y;
+        bool inside;
+    } wide[] = {{40000, 0, 35100, 100, true},       {40000, 0, 40100, 100, true},
+                {40000, 0, 40101, 100, false},      {40000, 0, 28384, 28384, true},
+                {40000, 0, 28385, 28385, false},    {30000, 10000, 40100, 100, true},
+                {30000, 10000, 40101, 100, false},  {2147483647, 0, 1e9f, 1e9f, true},
+                {2147483647, 0, 2e9f, 2e9f, false}, {2147483647, 2147483647, 2e9f, 2e9f, true},
+                {-40000, 0, 100, 100, false},       {40000, -80000, 100, 100, false}};
+    for (const Wide& c : wide) {
+        t->setRadius(c.radius);
+        Coord q(c.x, c.y, 0);
+        EXPECT_EQ(c.margin ? t->isPointInside(q, c.margin) : t->isPointInside(q), c.inside)
+            << c.radius << " + " << c.margin << " at " << c.x << "," << c.y;
+    }
+    t->setRadius(10);
     int xMin, xMax, yMax, yMin;
     t->getRect(xMin, xMax, yMax, yMin);
     EXPECT_EQ(xMin, 90);
@@ -374,8 +393,9 @@ TEST_F(Grids, BrokenShapesAndSizesAreSurvived) {
     new TestTarget(Coord(nan, nan, 0), 5);
     new TestTarget(Coord(5, 5, 0), -20);
     TestTarget* huge = new TestTarget(Coord(5, 5, 0), 2000000000);
-    EXPECT_EQ(huge->radius, ReactsToWeaponOrPlayer::MAX_RADIUS);
+    EXPECT_EQ(huge->radius, 2000000000);
     Coord far(30000, 5, 0);
+    EXPECT_TRUE(huge->isPointInside(far));
     EXPECT_TRUE(huge->isPointInside(far, 2000000000));
     EXPECT_FALSE(huge->isPointInside(far, -2000000000));
     Walker* w = new Walker(Coord(300, 300, 0));
