@@ -72,23 +72,26 @@ bool Dodger::reactToWeapon(PlayerWeapon* weapon) {
     int kind = kindOf(weapon);
     if (kind != PlayerWeapon::KIND_BULLET && kind != PlayerWeapon::KIND_FUSION)
         return false;
-    // The sidestep needs the shot's position and a direction: without either
-    // the dodger neither moves nor can be hit.
+    // Without the shot's position the dodger neither moves nor can be hit.
     Entity* shot = projectileOf(weapon);
-    Coord v = weapon->getV();
-    if (!shot || (v.x == 0.0f && v.y == 0.0f))
+    if (!shot)
         return false;
     Coord r(position.x - shot->position.x, position.y - shot->position.y, 0.0f);
-    v.rotate();
-    v.normalize();
-    float k = (dodgeSkill + 0.01f) * size;
-    Coord s(v.x * k, v.y * k, 0.0f);
-    if (s.x * r.x + s.y * r.y > 0.0f) {
-        velocity.x += s.x;
-        velocity.y += s.y;
-    } else {
-        velocity.x -= s.x;
-        velocity.y -= s.y;
+    // The sidestep needs the shot's direction: a still shot gives none, and
+    // can only hit.
+    Coord v = weapon->getV();
+    if (v.x != 0.0f || v.y != 0.0f) {
+        v.rotate();
+        v.normalize();
+        float k = (dodgeSkill + 0.01f) * size;
+        Coord s(v.x * k, v.y * k, 0.0f);
+        if (s.x * r.x + s.y * r.y > 0.0f) {
+            velocity.x += s.x;
+            velocity.y += s.y;
+        } else {
+            velocity.x -= s.x;
+            velocity.y -= s.y;
+        }
     }
     if (!(r.x * r.x + r.y * r.y < hitDistanceSquared))
         return false;

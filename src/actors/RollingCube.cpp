@@ -31,7 +31,10 @@ RollingCube::RollingCube(Coord p, int steps, int restSteps)
     life = 3;
     flashUntil = 0;
     pause = restSteps;
-    rollSteps = steps < 1 ? 1 : steps;
+    // 0 would make the increment 90 / 0: it rolls in one step. A negative
+    // count turns the cube backwards about its pivot until the speed-ups
+    // bring the count to 5.
+    rollSteps = steps == 0 ? 1 : steps;
     nextSpeedUpTime = time + 100;
     rollIncrement = (float)(90.0 / rollSteps);
     count++;
@@ -65,10 +68,13 @@ void RollingCube::update() {
         if (pause > 0) {
             pause--;
         } else {
-            rollSteps--;
-            if (rollSteps < 6) {
+            // One less, and 5 for good once that is below 6 (compared before
+            // the decrement, which would overflow the lowest count).
+            if (rollSteps < 7) {
                 rollSteps = 5;
                 nextSpeedUpTime = time + 100000;
+            } else {
+                rollSteps--;
             }
             rollIncrement = (float)(90 / rollSteps);
         }

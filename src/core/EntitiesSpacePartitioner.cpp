@@ -7,10 +7,6 @@
 #include "core/ReactsToWeaponOrPlayer.h"
 #include "core/SpacePartition.h"
 
-// Larger levels are refused rather than allocated (a level is a few thousand
-// units wide); the grid then stays empty and every query finds nothing.
-static const long MAX_CELLS = 4L * 1024 * 1024;
-
 EntitiesSpacePartitioner::~EntitiesSpacePartitioner() {
     // Targets still listed must not reach back into a destroyed grid.
     for (ReactsToWeaponOrPlayer* t : targets)
@@ -21,28 +17,33 @@ void EntitiesSpacePartitioner::init(int w, int h) {
     unInit();
     width = w;
     height = h;
-    rows = h / CELL_SIZE + 1;
-    columns = w / CELL_SIZE + 1;
-    if (w < 0 || h < 0 || (long)rows * columns > MAX_CELLS) {
-        rows = columns = 0;
+    if (grid.make(GridCells::countFor(w, h, CELL_SIZE), spare)) {
+        rows = h / CELL_SIZE + 1;
+        columns = w / CELL_SIZE + 1;
     }
-    cellCount = columns * rows;
-    grid.assign(cellCount, nullptr);
+    cellCount = grid.size();
 }
 
+bool EntitiesSpacePartitioner::reserve(int w, int h) { return spare.reserve(GridCells::countFor(w, h, CELL_SIZE)); }
+
 void EntitiesSpacePartitioner::unInit() {
-    std::vector<Link*>().swap(grid);
+    grid.release();
     // The cells of the links filed last belonged to that grid.
     linksFiled = 0;
-    rows = columns = cellCount = 0;
+    rows = columns = 0;
+    cellCount = 0;
 }
 
 // The cell row or column of a coordinate before clipping: SpacePartition's
-// truncation shifted by CELL_SHIFT, without its branches. NaN gives -1e9
-// rather than INT_MIN / 2: both lie below every grid, whichever side of the
-// square they bound, so the clipped span is the same.
+// truncation shifted by CELL_SHIFT, without its branches: values are held
+// within the largest floats of the int range. NaN gives the lowest rather than
+// INT_MIN / 2: both lie below every grid, whichever side of the square they
+// bound, so the clipped span is the same.
 static inline int cellLine(float v) {
-    float clamped = std::min(1.0e9f, std::max(-1.0e9f, v));
+    // The limits are written as literals: with them the compiler keeps the
+    // in-range path as short as it is.
+    static_assert(2147483520.0f == SpacePartition::MAX_TRUNCATED, "the limits of SpacePartition::truncate");
+    float clamped = std::min(2147483520.0f, std::max(-2147483520.0f, v));
     return (int)clamped >> EntitiesSpacePartitioner::CELL_SHIFT;
 }
 
@@ -73,7 +74,7 @@ size_t EntitiesSpacePartitioner::linksNeeded() const {
 }
 
 void EntitiesSpacePartitioner::fill() {
-    if (grid.empty())
+    if (!cellCount)
         return;
     // Only the cells the last fill wrote hold chains.
     clearFiled();
@@ -139,7 +140,7 @@ bool EntitiesSpacePartitioner::isListed(ReactsToWeaponOrPlayer* target) {
 }
 
 Link* EntitiesSpacePartitioner::getLink(Coord& c) {
-    if (grid.empty())
+    if (!cellCount)
         return nullptr;
     int col = SpacePartition::truncate(c.x) / CELL_SIZE;
     int row = SpacePartition::truncate(c.y) / CELL_SIZE;
@@ -149,5 +150,5 @@ Link* EntitiesSpacePartitioner::getLink(Coord& c) {
 Link* EntitiesSpacePartitioner::getLink(int column, int row) {
     if (column < 0 || row < 0 || column >= columns || row >= rows)
         return nullptr;
-    return grid[row * columns + column];
+    return grid.data()[(size_t)(unsigned)row * (unsigned)columns + (unsigned)column];
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Coord.h"
+#include "core/GridCells.h"
 #include "core/Link.h"
 
 class ReactsToWeaponOrPlayer;
@@ -25,8 +26,16 @@ public:
     EntitiesSpacePartitioner& operator=(const EntitiesSpacePartitioner&) = delete;
     ~EntitiesSpacePartitioner();
 
+    // The grid of a level of the given size: rows = height / CELL_SIZE + 1 by
+    // columns = width / CELL_SIZE + 1. A size that gives fewer than one row
+    // or column, or cells that cannot be allocated, gives no cells (every
+    // query then finds nothing).
     void init(int width, int height);
     void unInit();
+    // Reserves the cells of a grid of that size (GridCells::reserve) for the
+    // next init of a size with as many cells; false when they cannot be
+    // allocated.
+    bool reserve(int width, int height);
     // Files every target into every cell its bounding square touches; within a
     // cell the target filed last comes first.
     void fill();
@@ -42,17 +51,18 @@ public:
 
     int getColumns() { return columns; }
     int getRows() { return rows; }
-    bool isInit() { return !grid.empty(); }
+    bool isInit() { return grid.size() != 0; }
 
     std::vector<ReactsToWeaponOrPlayer*> targets;
 
 private:
-    std::vector<Link*> grid;  // rows * columns heads, row first
+    GridCells grid;   // rows * columns heads, row first
+    GridCells spare;  // cells reserved for the next init
     int width = 0;
     int height = 0;
     int columns = 0;
     int rows = 0;
-    int cellCount = 0;
+    size_t cellCount = 0;
     // The links of the last fill, the first linksFiled of the pool, and the
     // cell each went into: the next fill empties those cells only. The pool
     // grows (and that fill starts over) only when a fill needs more links

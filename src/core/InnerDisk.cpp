@@ -11,7 +11,12 @@ InnerDisk::InnerDisk(Coord c, float r, int f)
     registerWithGrid();
 }
 
-float InnerDisk::getAngleOfNormal(Coord p) { return (float)(std::atan2(p.y - centre.y, p.x - centre.x) + M_PI); }
+// From the point toward the centre; the differences are floats, the angle
+// is worked out in double precision.
+float InnerDisk::getAngleOfNormal(Coord p) {
+    double dy = p.y - centre.y, dx = p.x - centre.x;
+    return (float)(std::atan2(dy, dx) + M_PI);
+}
 
 void InnerDisk::projectOnSide(Coord* p) {
     float a = std::atan2(p->y - centre.y, p->x - centre.x);

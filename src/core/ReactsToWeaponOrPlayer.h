@@ -2,6 +2,8 @@
 // weapons can hit and the player's ship can touch.
 #pragma once
 
+#include <cstdint>
+
 #include "core/Entity.h"
 
 class PlayerWeapon;
@@ -20,54 +22,45 @@ public:
     virtual bool reactToWeapon(PlayerWeapon* weapon) = 0;
     virtual void reactToCollisionWithPlayerCallback(Entity* player) = 0;
 
-    // Radii beyond 32767 units are held at that size, so that the squared
-    // distances of the integer tests cannot overflow.
-    static constexpr int MAX_RADIUS = 32767;
-
+    // The square is worked out in 64 bits: any int radius has one.
     void setRadius(int r) {
-        if (r > MAX_RADIUS)
-            r = MAX_RADIUS;
-        else if (r < -MAX_RADIUS)
-            r = -MAX_RADIUS;
         radius = r;
         radiusF = (float)r;
-        squareRadius = r * r;
+        squareRadius = (int64_t)r * r;
     }
     void setIndexInSP(unsigned int i) { indexInSP = i; }
     unsigned int getIndexInSP() { return indexInSP; }
     void getRect(int& xMin, int& xMax, int& yMax, int& yMin);
 
-    // Integer test after truncating the offsets: the rim is inside.
+    // Integer test after truncating the offsets: the rim is inside. Offsets,
+    // squares and sums are 64-bit integers, where no radius overflows them.
     bool isPointInside(Coord& p) {
-        int dy = (int)(p.y - position.y);
-        if (dy > radius || dy < -radius)
+        int64_t dy = (int64_t)(p.y - position.y);
+        if (dy > radius || dy < -(int64_t)radius)
             return false;
-        int dx = (int)(p.x - position.x);
-        if (dx > radius || dx < -radius)
+        int64_t dx = (int64_t)(p.x - position.x);
+        if (dx > radius || dx < -(int64_t)radius)
             return false;
         return dx * dx + dy * dy <= squareRadius;
     }
+    // The same with the radius widened by the margin. The sum of two ints
+    // lies within 33 bits and, once the offsets are within it, the sum of
+    // their squares and the square of the radius fit unsigned 64 bits.
     bool isPointInside(Coord& p, int margin) {
-        if (margin > MAX_RADIUS)
-            margin = MAX_RADIUS;
-        else if (margin < -MAX_RADIUS)
-            margin = -MAX_RADIUS;
-        int r = radius + margin;
-        if (r > MAX_RADIUS)
-            r = MAX_RADIUS;
-        int dy = (int)(p.y - position.y);
+        int64_t r = (int64_t)radius + margin;
+        int64_t dy = (int64_t)(p.y - position.y);
         if (dy > r || dy < -r)
             return false;
-        int dx = (int)(p.x - position.x);
+        int64_t dx = (int64_t)(p.x - position.x);
         if (dx > r || dx < -r)
             return false;
-        return dx * dx + dy * dy <= r * r;
+        return (uint64_t)(dx * dx) + (uint64_t)(dy * dy) <= (uint64_t)r * (uint64_t)r;
     }
 
     int radius;
     float radiusF;
     unsigned int indexInSP;
-    int squareRadius;
+    int64_t squareRadius;
 
 private:
     // The grid this target is listed in, so that removal goes to the right one.

@@ -5,9 +5,6 @@
 
 #include "core/SpacePartition.h"
 
-// Larger levels are refused rather than allocated; the grid then has no cells.
-static const long MAX_CELLS = 16L * 1024 * 1024;
-
 WallsSpacePartitioner::~WallsSpacePartitioner() {
     // Shapes made after the level ended then belong to no grid.
     if (CollisionShape::wsp == this)
@@ -24,21 +21,24 @@ void WallsSpacePartitioner::init(int w, int h) {
     unInit();
     width = w;
     height = h;
-    rows = h / CELL_SIZE + 1;
-    columns = w / CELL_SIZE + 1;
-    if (w < 0 || h < 0 || (long)rows * columns > MAX_CELLS)
-        rows = columns = 0;
-    cellCount = columns * rows;
-    grid.assign(cellCount, nullptr);
+    if (grid.make(GridCells::countFor(w, h, CELL_SIZE), spare)) {
+        rows = h / CELL_SIZE + 1;
+        columns = w / CELL_SIZE + 1;
+    }
+    cellCount = grid.size();
+    cellsWritten = false;
     columnBound = cellCount ? (double)columns : -1.0;
     rowBound = cellCount ? (double)rows : -1.0;
     isInit = true;
 }
 
+bool WallsSpacePartitioner::reserve(int w, int h) { return spare.reserve(GridCells::countFor(w, h, CELL_SIZE)); }
+
 void WallsSpacePartitioner::unInit() {
     isInit = false;
-    std::vector<Link*>().swap(grid);
-    rows = columns = cellCount = 0;
+    grid.release();
+    rows = columns = 0;
+    cellCount = 0;
     columnBound = rowBound = -1.0;
 }
 
@@ -51,7 +51,10 @@ Link* WallsSpacePartitioner::newLink() {
 
 void WallsSpacePartitioner::fill() {
     nextFreeLink = 0;
-    std::fill(grid.begin(), grid.end(), nullptr);
+    // A grid just made is empty already; clearing it would map every page.
+    if (cellsWritten)
+        grid.clear();
+    cellsWritten = false;
     for (CollisionShape* s : shapes)
         fillWithASingleCollisionShape(s);
 }
@@ -59,10 +62,12 @@ void WallsSpacePartitioner::fill() {
 void WallsSpacePartitioner::addToCell(int column, int row, CollisionShape* shape) {
     if (column < 0 || row < 0 || column >= columns || row >= rows)
         return;
+    Link** cell = cellAt(column, row);
     Link* l = newLink();
     l->object = shape;
-    l->next = grid[row * columns + column];
-    grid[row * columns + column] = l;
+    l->next = *cell;
+    *cell = l;
+    cellsWritten = true;
 }
 
 void WallsSpacePartitioner::fillBoundingBox(CollisionShape* shape) {
@@ -100,7 +105,7 @@ void WallsSpacePartitioner::removeObject(CollisionShape* shape) {
     int i = shape->index;
     if (shape->registeredIn != this || i < 0 || i >= (int)shapes.size() || shapes[i] != shape)
         return;
-    if (isInit && !grid.empty()) {
+    if (isInit && cellCount) {
         // The bounding box and the two-cell margin that self-filing shapes use.
         const float* box = shape->listedBox;
         int rowMin = std::max(SpacePartition::truncate(box[1]) / CELL_SIZE - 2, 0);
@@ -109,7 +114,7 @@ void WallsSpacePartitioner::removeObject(CollisionShape* shape) {
         int colMax = std::min(SpacePartition::truncate(box[2]) / CELL_SIZE + 2, columns - 1);
         for (int row = rowMin; row <= rowMax; row++)
             for (int col = colMin; col <= colMax; col++) {
-                Link** p = &grid[row * columns + col];
+                Link** p = cellAt(col, row);
                 while (*p) {
                     if ((*p)->object == shape)
                         *p = (*p)->next;
@@ -129,13 +134,15 @@ void WallsSpacePartitioner::removeObject(CollisionShape* shape) {
 Link* WallsSpacePartitioner::getLink(int column, int row) {
     if (column < 0 || row < 0 || column >= columns || row >= rows)
         return nullptr;
-    return grid[row * columns + column];
+    return *cellAt(column, row);
 }
 
 Link** WallsSpacePartitioner::getPtrToLink(int column, int row) {
     if (column < 0 || row < 0 || column >= columns || row >= rows)
         return nullptr;
-    return &grid[row * columns + column];
+    // The caller may write it.
+    cellsWritten = true;
+    return cellAt(column, row);
 }
 
 void WallsSpacePartitioner::draw() {

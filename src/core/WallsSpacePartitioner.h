@@ -5,6 +5,7 @@
 
 #include "core/CollisionShape.h"
 #include "core/Coord.h"
+#include "core/GridCells.h"
 #include "core/Link.h"
 
 class WallsSpacePartitioner {
@@ -17,8 +18,16 @@ public:
     WallsSpacePartitioner& operator=(const WallsSpacePartitioner&) = delete;
     ~WallsSpacePartitioner();
 
+    // The grid of a level of the given size: rows = height / CELL_SIZE + 1 by
+    // columns = width / CELL_SIZE + 1, every cell empty. A size that gives
+    // fewer than one row or column, or cells that cannot be allocated, gives
+    // no cells (every look-up then finds nothing).
     void init(int width, int height);
     void unInit();
+    // Reserves the cells of a grid of that size (GridCells::reserve) for the
+    // next init of a size with as many cells; false when they cannot be
+    // allocated.
+    bool reserve(int width, int height);
     // Files every listed shape, in list order.
     void fill();
     Link* newLink();
@@ -38,8 +47,8 @@ public:
         // the bounds are -1, which nothing passes.
         if (!(fx > -1.0 && fy > -1.0 && fx < columnBound && fy < rowBound))
             return nullptr;
-        int col = (int)fx, row = (int)fy;
-        for (Link* l = grid[row * columns + col]; l; l = l->next) {
+        // Truncated straight to 64 bits: the index needs no extension.
+        for (Link* l = *cellAt((size_t)(long long)fx, (size_t)(long long)fy); l; l = l->next) {
             CollisionShape* s = (CollisionShape*)l->object;
             if (s->isPointInside(p))
                 return s;
@@ -65,14 +74,18 @@ public:
 
 private:
     void fillWithASingleCollisionShape(CollisionShape* shape);
+    // The head of a cell inside the grid (whose indices are not negative).
+    Link** cellAt(size_t column, size_t row) { return grid.data() + row * (unsigned)columns + column; }
 
-    std::vector<Link*> grid;  // rows * columns heads, row first
+    GridCells grid;             // rows * columns heads, row first
+    GridCells spare;            // cells reserved for the next init
+    bool cellsWritten = false;  // since the cells were made or cleared
     // columns and rows as exclusive bounds of a cell quotient; -1 with no grid.
     double columnBound = -1.0;
     double rowBound = -1.0;
     int width = 0;
     int height = 0;
-    int cellCount = 0;
+    size_t cellCount = 0;
     int nextFreeLink = 0;
     std::vector<Link*> linkPool;  // owned; links are made four at a time
 };

@@ -282,12 +282,10 @@ int zorbix_getOBAFCountAtX(lua_State* L) { return pushCount(L, OptimizedBAF::cou
 
 int zorbix_getOBAFCountAtY(lua_State* L) { return pushCount(L, OptimizedBAF::countAtY(intArg(L, 1))); }
 
-// The Brownians divide their speed by it: 0 and below are ignored. It lasts
-// until the world's next reset.
+// The Brownians divide their speed by it (0 is ignored; a negative divisor
+// reverses their runs). It lasts until the world's next reset.
 int zorbix_setBrownianSpeedDivisor(lua_State* L) {
-    float divisor = floatArg(L, 1);
-    if (divisor > 0.0f)
-        Brownian::setSpeedDivisor(divisor);
+    Brownian::setSpeedDivisor(floatArg(L, 1));
     return 0;
 }
 

@@ -71,15 +71,16 @@ int zorbix_setCameraXY(lua_State* L) {
 
 int zorbix_setCameraZoom(lua_State* L) {
     lua_Number z = luaL_checknumber(L, 1);
-    // The zoom divides the screen size: none of 0 or below.
-    if (z > 0)
+    // The zoom divides the screen size: 0 is ignored. A negative zoom mirrors
+    // the view and puts every entity off camera.
+    if (z != 0)
         StatePlay::setZoom((float)(z / 255.0));
     return 0;
 }
 
 int zorbix_setCameraZoom2(lua_State* L) {
     lua_Number z = luaL_checknumber(L, 1);
-    if (z > 0)
+    if (z != 0)
         StatePlay::setZoom((float)(z / 65025.0));
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Disk.h"
+#include "core/Entity.h"
 #include "core/InnerDisk.h"
 #include "core/Quad.h"
 #include "core/QuadTeletransport.h"
@@ -14,14 +15,30 @@
 
 // --- Level geometry ---
 
+// The level's grids are reserved when its size is set, in the level being
+// made (a probe is made and dropped when none is), so that a size too large
+// for memory is told here; the play screen's grids take those cells.
+static SpacePartition::Grids reserveGridsFor(Coord size) {
+    if (Entity::spacePartition)
+        return Entity::spacePartition->reserveGrids(size);
+    SpacePartition probe;
+    return probe.reserveGrids(size);
+}
+
 int zorbix_setMapBoundaries(lua_State* L) {
     if (lua_gettop(L) != 2)
         return 0;
-    float width = floatArg(L, 1), height = floatArg(L, 2);
-    // A level of no size, or too large for its grids, keeps the size it had.
-    if (width <= 0.0f || height <= 0.0f || width > 100000.0f || height > 100000.0f)
+    lua_Number width = luaL_checknumber(L, 1), height = luaL_checknumber(L, 2);
+    Coord size((float)width, (float)height, 0.0f);
+    switch (reserveGridsFor(size)) {
+    case SpacePartition::Grids::None:
+        // No row or column: the level keeps the size it had.
         return 0;
-    SpacePartition::setBoundaries(Coord(width, height, 0.0f));
+    case SpacePartition::Grids::CannotAllocate:
+        return luaL_error(L, "setMapBoundaries: the grids of a level of %f x %f cannot be allocated", width, height);
+    case SpacePartition::Grids::Reserved: break;
+    }
+    SpacePartition::setBoundaries(size);
     return 0;
 }
 

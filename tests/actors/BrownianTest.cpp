@@ -2,6 +2,8 @@
 // the speed divisor and a type outside the table.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "BossRockAndDrifterTestSupport.h"
 #include "actors/Brownian.h"
 
@@ -83,6 +85,25 @@ TEST(Brownian, DivisorIs30AfterResetAndZeroIsIgnored) {
         EXPECT_EQ(Brownian::speedDivisor, 5.0f);
     }
     EXPECT_EQ(Brownian::speedDivisor, 30.0f);
+}
+
+// A negative divisor is taken: the same draws give the opposite run.
+TEST(Brownian, ANegativeDivisorReversesItsRuns) {
+    SavedValue<float> divisor(Brownian::speedDivisor, 15.0f);
+    auto runWith = [](float d) {
+        Arena arena(4000, 4000);
+        Brownian::setSpeedDivisor(d);
+        Brownian* b = new Brownian(at(2000, 2000), 3);
+        arena.run(100);
+        return std::make_pair(b->velocity, b->position);
+    };
+    auto forward = runWith(30.0f), backward = runWith(-30.0f), slow = runWith(-60.0f);
+    ASSERT_NE(forward.first.x, 0.0f);
+    EXPECT_EQ(backward.first.x, -forward.first.x);
+    EXPECT_EQ(backward.first.y, -forward.first.y);
+    EXPECT_EQ(slow.first.x, -forward.first.x / 2);
+    EXPECT_NEAR(backward.second.x - 2000.0f, 2000.0f - forward.second.x, 0.01);
+    EXPECT_NEAR(backward.second.y - 2000.0f, 2000.0f - forward.second.y, 0.01);
 }
 
 TEST(Brownian, TypesAndTheirColourTypes) {

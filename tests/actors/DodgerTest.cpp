@@ -69,18 +69,36 @@ TEST(Dodger, KillDistanceBySizeAndKind) {
     }
 }
 
-TEST(Dodger, NullWeaponAndStillShotsDoNothing) {
+TEST(Dodger, NullWeaponDoesNothingAndAStillShotOnlyHits) {
     Arena arena;
     Dodger* d = new Dodger(at(500, 500), 1.0f, false);
     EXPECT_FALSE(d->reactToWeapon(nullptr));
-    // A bullet-kind weapon without a projectile, and a still shot on the centre.
+    // A bullet-kind weapon without a projectile has no position to test.
     Weapon loose(1);
     loose.setV(Coord(5, 0, 0));
     EXPECT_FALSE(d->reactToWeapon(&loose));
-    Bullet* still = new Bullet(at(500, 500), 0.0f, 0.0f, 0, Bullet::BULLET_SHAPE_DEFAULT);
-    EXPECT_FALSE(d->reactToWeapon(still));
-    EXPECT_FALSE(d->toBeDeleted);
     EXPECT_EQ(d->velocity.length(), 0.0f);
+    // A still shot gives no direction to sidestep, but hits within the hit
+    // distance like any other: 20 units by size 1.0, 40 by size 2.0.
+    struct Case {
+        float size;
+        float offset;
+        bool hit;
+    };
+    const Case cases[] = {{1.0f, 0.0f, true},  {1.0f, 19.0f, true},  {1.0f, 20.0f, false},
+                          {2.0f, 39.0f, true}, {2.0f, 40.0f, false}, {1.0f, 150.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " " << c.offset);
+        Dodger* target = new Dodger(at(1000, 1000), c.size, false);
+        Bullet* still = new Bullet(at(1000, 1000 + c.offset), 0.0f, 0.0f, 0, Bullet::BULLET_SHAPE_DEFAULT);
+        EXPECT_EQ(target->reactToWeapon(still), c.hit);
+        EXPECT_EQ(target->toBeDeleted, c.hit);
+        EXPECT_EQ(target->velocity.length(), 0.0f);
+        target->toBeDeleted = true;
+        still->toBeDeleted = true;
+        arena.step();
+    }
+    EXPECT_FALSE(d->toBeDeleted);
 }
 
 TEST(Dodger, YikesAndTheHitOnlyWithinTheHitDistance) {

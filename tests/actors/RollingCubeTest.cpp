@@ -1,6 +1,9 @@
 // The rolling cube: roll lengths as it speeds up, its direction, and hits.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+
 #include "EnemyTestSupport.h"
 
 using actortest::Arena;
@@ -80,16 +83,54 @@ TEST(RollingCube, TieRollsAlongY) {
     EXPECT_EQ(c->axis[0], 1.0f);
 }
 
-TEST(RollingCube, RollStepsBelowOneCountAsOne) {
-    Arena arena(8192, 8192);
-    new Player(Coord(100, 1000, 0));
-    RollingCube* c = new RollingCube(Coord(8000, 1000, 0), 0, 0);
-    EXPECT_EQ(c->rollSteps, 1);
-    EXPECT_EQ(c->rollIncrement, 90.0f);
-    arena.run(300);
-    ASSERT_TRUE(Entity::isLive(c));
-    EXPECT_TRUE(std::isfinite(c->position.x));
-    EXPECT_EQ(c->rollSteps, 5);
+// 0 steps a roll would divide by zero: such a cube rolls in one step. A
+// negative count is taken: the cube turns backwards about its pivot edge,
+// never ending its first roll, until the first speed-up makes the count 5.
+TEST(RollingCube, ZeroRollStepsRollInOneStepNegativeOnesSpinUntilTheSpeedUp) {
+    struct Case {
+        int steps;
+        int expectedSteps;
+        float increment;
+    };
+    const Case cases[] = {
+        {0, 1, 90.0f}, {-5, -5, -18.0f}, {-1, -1, -90.0f}, {INT_MIN, INT_MIN, (float)(90.0 / INT_MIN)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        Arena arena(8192, 8192);
+        new Player(Coord(100, 1000, 0));
+        RollingCube* cube = new RollingCube(Coord(8000, 1000, 0), c.steps, 0);
+        EXPECT_EQ(cube->rollSteps, c.expectedSteps);
+        EXPECT_EQ(cube->rollIncrement, c.increment);
+        // The first speed-up comes 101 steps after creation.
+        for (int i = 0; i < 100; i++) {
+            arena.step();
+            if (c.steps < 0 && cube->rolling) {
+                EXPECT_LE(cube->rollAngle, 45.0f);
+                float dx = cube->position.x - cube->pivot[0];
+                EXPECT_LE(std::fabs(dx), 28.2f + 1e-3f) << "about the pivot edge";
+            }
+        }
+        if (c.steps < 0) {
+            EXPECT_TRUE(cube->rolling);
+            EXPECT_EQ(cube->pivot[0], 7980.0f) << "still the first roll";
+        }
+        EXPECT_EQ(cube->rollSteps, c.expectedSteps);
+        arena.run(2);
+        EXPECT_EQ(cube->rollSteps, 5);
+        EXPECT_EQ(cube->rollIncrement, 18.0f);
+        // The angle climbs back to 135 at 18 degrees a step, and the roll ends
+        // a side length on.
+        int steps = 0;
+        while (cube->rolling && steps < 1000) {
+            arena.step();
+            steps++;
+        }
+        ASSERT_TRUE(Entity::isLive(cube));
+        EXPECT_FALSE(cube->rolling);
+        if (c.steps < 0) {
+            EXPECT_NEAR(cube->position.x, 7960.0f, 3.0f);
+        }
+    }
 }
 
 TEST(RollingCube, ThreeBulletsOrOneOfAnythingElse) {

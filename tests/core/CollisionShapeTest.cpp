@@ -80,6 +80,13 @@ TEST_F(Shapes, DiskAndInnerDiskPushDistances) {
     in.projectOnSide(&q);
     EXPECT_FLOAT_EQ(q.x, 299.999f);
     EXPECT_NEAR(in.getAngleOfNormal(Coord(0, 300, 0)), 1.5 * M_PI, 1e-6);
+    // The angle is worked out in double precision: these differ in their
+    // last bit when the arc tangent is taken in float.
+    struct Case {
+        float x, y, angle;
+    } cases[] = {{-292.0f, -188.7f, 0.573722422f}, {-292.0f, -127.5f, 0.411691606f}, {-292.0f, -158.1f, 0.496246219f}};
+    for (const Case& c : cases)
+        EXPECT_EQ(in.getAngleOfNormal(Coord(c.x, c.y, 0)), c.angle) << c.x << "," << c.y;
 }
 
 // The plain filing of an inner disk, written out directly: 315 points 0.02

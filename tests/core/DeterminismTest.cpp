@@ -31,7 +31,7 @@ TEST(Determinism, PinnedHashOfTheSeededScene) {
     // Any change to the simulation's order, grids, shapes or draws of random
     // numbers moves this value; change it only on purpose.
     uint64_t h = run(2026, 3000, true);
-    EXPECT_EQ(h, 0x46268639bced14daull) << std::hex << h;
+    EXPECT_EQ(h, 0xeedc8f80f2641f50ull) << std::hex << h;
 }
 
 TEST(Determinism, TheSceneKeepsItsActorsBusy) {

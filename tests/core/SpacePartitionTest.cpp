@@ -55,6 +55,71 @@ TEST_F(Grids, SizesForALevelAndForTheDefaultBoundaries) {
     EXPECT_TRUE(SpacePartition::boundariesAreInit);
 }
 
+// Every size gives the grids of the formulas, with no limit on their cells:
+// a side truncating to -19 .. 0 gives one row or column, one of -20 or below
+// none; only grids larger than memory are refused.
+TEST_F(Grids, EverySizeGetsItsGridsUnlessTheyCannotBeAllocated) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    using G = SpacePartition::Grids;
+    struct Case {
+        float w, h;
+        G grids;
+        int wallColumns, wallRows, entityColumns, entityRows;
+    } cases[] = {
+        {0, 0, G::Reserved, 1, 1, 1, 1},
+        {-19.9f, -1, G::Reserved, 1, 1, 1, 1},
+        // No wall grid; the entity grid's cells are larger.
+        {-20, 100, G::None, 0, 0, 1, 1},
+        {100, -20.5f, G::None, 0, 0, 1, 1},
+        {-inf, nan, G::None, 0, 0, 0, 0},
+        {90000, 90000, G::Reserved, 4501, 4501, 704, 704},
+        {120000, 100, G::Reserved, 6001, 6, 938, 1},
+        {2147483520.0f, 0, G::Reserved, 107374177, 1, 16777216, 1},
+        {2147483648.0f, 0, G::CannotAllocate, 0, 0, 0, 0},
+        {inf, 10, G::CannotAllocate, 0, 0, 0, 0},
+        {nan, 10, G::CannotAllocate, 0, 0, 0, 0},
+        {1e9f, 1e9f, G::CannotAllocate, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        EXPECT_EQ(sp->reserveGrids(Coord(c.w, c.h, 0)), c.grids);
+        if (c.grids == G::CannotAllocate)
+            continue;
+        level(c.w, c.h);
+        EXPECT_EQ(sp->walls.getColumns(), c.wallColumns);
+        EXPECT_EQ(sp->walls.getRows(), c.wallRows);
+        EXPECT_EQ(sp->entities.getColumns(), c.entityColumns);
+        EXPECT_EQ(sp->entities.getRows(), c.entityRows);
+    }
+    // A level made without a reservation gets its grids all the same.
+    level(5000, 3000);
+    EXPECT_EQ(sp->walls.getColumns(), 251);
+    EXPECT_EQ(sp->entities.getRows(), 24);
+}
+
+// In a large level the far cells work as the near ones: a wall and a target
+// at the far corner are found there, and a refill finds them again.
+TEST_F(Grids, TheFarCornerOfALargeLevelHoldsItsWallsAndTargets) {
+    ASSERT_EQ(sp->reserveGrids(Coord(150000, 120000, 0)), SpacePartition::Grids::Reserved);
+    level(150000, 120000);
+    Disk d(Coord(149990, 119990, 0), 30);
+    TestTarget* t = new TestTarget(Coord(149900, 119950, 0), 40);
+    Entity::updateAll();
+    for (int pass = 0; pass < 2; pass++) {
+        Coord inDisk(149985, 119999, 0), onTarget(149930, 119950, 0), between(149940, 119950, 0);
+        EXPECT_EQ(sp->walls.getFirstObject(inDisk), &d);
+        EXPECT_EQ(sp->walls.getFirstObject(between), nullptr);
+        Link* l = sp->entities.getLink(onTarget);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->object, t);
+        EXPECT_TRUE(t->isPointInside(onTarget));
+        sp->walls.fill();
+        Entity::updateAll();
+    }
+    sp->walls.removeObject(&d);
+}
+
 TEST_F(Grids, TargetIsFiledInEveryCellOfItsSquareLastFiledFirst) {
     level(1000, 600);
     TestTarget* a = new TestTarget(Coord(130, 200, 0), 30);
@@ -301,6 +366,25 @@ TEST(Targets, PointInsideTruncatesAndIncludesTheRim) {
     Coord p(113, 100, 0);
     EXPECT_FALSE(t->isPointInside(p, 2));
     EXPECT_TRUE(t->isPointInside(p, 3));
+    // Radii whose squares pass the int range: worked out in 64 bits, with
+    // the rim still inside.
+    struct Wide {
+        int radius, margin;
+        float x, y;
+        bool inside;
+    } wide[] = {{40000, 0, 35100, 100, true},       {40000, 0, 40100, 100, true},
+                {40000, 0, 40101, 100, false},      {40000, 0, 28384, 28384, true},
+                {40000, 0, 28385, 28385, false},    {30000, 10000, 40100, 100, true},
+                {30000, 10000, 40101, 100, false},  {2147483647, 0, 1e9f, 1e9f, true},
+                {2147483647, 0, 2e9f, 2e9f, false}, {2147483647, 2147483647, 2e9f, 2e9f, true},
+                {-40000, 0, 100, 100, false},       {40000, -80000, 100, 100, false}};
+    for (const Wide& c : wide) {
+        t->setRadius(c.radius);
+        Coord q(c.x, c.y, 0);
+        EXPECT_EQ(c.margin ? t->isPointInside(q, c.margin) : t->isPointInside(q), c.inside)
+            << c.radius << " + " << c.margin << " at " << c.x << "," << c.y;
+    }
+    t->setRadius(10);
     int xMin, xMax, yMax, yMin;
     t->getRect(xMin, xMax, yMax, yMin);
     EXPECT_EQ(xMin, 90);
@@ -374,8 +458,9 @@ TEST_F(Grids, BrokenShapesAndSizesAreSurvived) {
     new TestTarget(Coord(nan, nan, 0), 5);
     new TestTarget(Coord(5, 5, 0), -20);
     TestTarget* huge = new TestTarget(Coord(5, 5, 0), 2000000000);
-    EXPECT_EQ(huge->radius, ReactsToWeaponOrPlayer::MAX_RADIUS);
+    EXPECT_EQ(huge->radius, 2000000000);
     Coord far(30000, 5, 0);
+    EXPECT_TRUE(huge->isPointInside(far));
     EXPECT_TRUE(huge->isPointInside(far, 2000000000));
     EXPECT_FALSE(huge->isPointInside(far, -2000000000));
     Walker* w = new Walker(Coord(300, 300, 0));
@@ -386,7 +471,8 @@ TEST_F(Grids, BrokenShapesAndSizesAreSurvived) {
     for (CollisionShape* s : shapes)
         delete s;
     EXPECT_TRUE(sp->walls.shapes.empty());
-    // Level sizes that are negative, broken or absurdly large give an empty grid.
+    // Level sizes with no row or column, broken ones, and grids that cannot
+    // be allocated give no cells.
     for (Coord size : {Coord(-100, 50, 0), Coord(nan, 100, 0), Coord(1e9f, 1e9f, 0)}) {
         SpacePartition::setBoundaries(size);
         sp->initWithTheLoadedMap();

@@ -232,11 +232,17 @@ TEST_F(ZorbixEnemies, VariantsAndRefusals) {
         EXPECT_EQ(b->colorType, r.colorType) << r.call;
     }
 
-    // The Brownian divisor: a plain number; 0 and below are ignored.
+    // The Brownian divisor: any number but 0, which is ignored.
     struct DivisorRow {
         const char* value;
         float expected;
-    } divisors[] = {{"60", 60.0f}, {"0", 60.0f}, {"-30", 60.0f}, {"7", 7.0f}, {"1", 1.0f}};
+    } divisors[] = {{"60", 60.0f},
+                    {"0", 60.0f},
+                    {"-30", -30.0f},
+                    {"0", -30.0f},
+                    {"7", 7.0f},
+                    {"1", 1.0f},
+                    {"-2147483648", -2147483648.0f}};
     for (const DivisorRow& r : divisors) {
         EXPECT_EQ(eval("select('#', zorbix.setBrownianSpeedDivisor(" + std::string(r.value) + "))"), "0") << r.value;
         EXPECT_EQ(Brownian::speedDivisor, r.expected) << r.value;

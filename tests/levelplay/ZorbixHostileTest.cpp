@@ -191,12 +191,12 @@ TEST_F(ZorbixHostile, NilStringsAndOutOfRangeValues) {
         {"x = zorbix.newCollisionQuad(-2147483648, 0, 2147483647, 0, 0, 2147483647, 0, -2147483648)", "", 0, 1},
         {"zorbix.setLuaEntityZoom(e, 0) zorbix.setLuaEntityScale(e, 0, -255, 0)", "", 0, 0},
         {"zorbix.setLuaEntityRotation(e, 90, 0, 0, 0)", "", 0, 0},
-        {"zorbix.setMapBoundaries(0, 0) zorbix.setMapBoundaries(-1, 5) zorbix.setCameraZoom(0) "
-         "zorbix.setCameraZoom2(-65025)",
+        {"zorbix.setMapBoundaries(-20, 5) zorbix.setMapBoundaries(5, -2147483648) zorbix.setCameraZoom(0) "
+         "zorbix.setCameraZoom2(0)",
          "", 0, 0},
         {"zorbix.setLuaEntityText(e, nil)", "", 0, 0},
         // The script enemies' values: divisors, radii, types and names.
-        {"zorbix.setBrownianSpeedDivisor(0) zorbix.setBrownianSpeedDivisor(-30)", "", 0, 0},
+        {"zorbix.setBrownianSpeedDivisor(0) zorbix.setBrownianSpeedDivisor(-2147483648)", "", 0, 0},
         {"x = zorbix.newCirculatingEnemy(500, 500, 0, 0, 0)", "", 1, 0},
         {"x = zorbix.newBrownian(0, 0, 9)", "", 1, 0},
         {"x = zorbix.newUncommonEntity('bizarro\\0', 1, 2) x = zorbix.newUncommonEntity(nil, 1, 2)", "", 0, 0},

@@ -85,10 +85,9 @@ TEST_F(ZorbixModule, RegistrationFollowsTheFixedOrder) {
 }
 
 TEST_F(ZorbixModule, ArgumentCountsChooseTheVariant) {
-    // setMapBoundaries wants exactly two numbers, and sizes within 1..100000.
+    // setMapBoundaries wants exactly two numbers.
     SpacePartition::setBoundaries(Coord(300.0f, 200.0f, 0.0f));
-    for (const char* call : {"setMapBoundaries(100)", "setMapBoundaries(100, 100, 100)", "setMapBoundaries(0, 100)",
-                             "setMapBoundaries(100, -5)", "setMapBoundaries(100001, 100)"}) {
+    for (const char* call : {"setMapBoundaries(100)", "setMapBoundaries(100, 100, 100)"}) {
         EXPECT_EQ(eval("select('#', zorbix." + std::string(call) + ")"), "0") << call;
         EXPECT_EQ(SpacePartition::boundaries.x, 300.0f) << call;
         EXPECT_EQ(SpacePartition::boundaries.y, 200.0f) << call;
@@ -191,6 +190,66 @@ TEST_F(ZorbixModule, ArgumentCountsChooseTheVariant) {
               "true");
 }
 
+// Every level size is taken and its grids made, however large; a size that
+// gives no row or column is ignored, and one whose grids cannot be allocated
+// is a script error naming it.
+TEST_F(ZorbixModule, LevelSizesAreTakenWithTheirGrids) {
+    struct Row {
+        const char* size;
+        float width, height;  // what the level gets; NAN: the last size stays
+        int columns, rows;    // of the wall grid
+        const char* error;
+    } rows[] = {
+        {"0, 0", 0, 0, 1, 1, ""},
+        {"-19, 50", -19, 50, 1, 3, ""},
+        {"-20, 100", NAN, NAN, 0, 0, ""},
+        {"100, -25", NAN, NAN, 0, 0, ""},
+        {"-2147483648, 100", NAN, NAN, 0, 0, ""},
+        {"120000, 100", 120000, 100, 6001, 6, ""},
+        {"90000, 90000", 90000, 90000, 4501, 4501, ""},
+        {"1000000000, 1000000000", NAN, NAN, 0, 0,
+         "setMapBoundaries: the grids of a level of 1000000000 x 1000000000 cannot be allocated"},
+        {"2147483647, 0", NAN, NAN, 0, 0, "2147483647 x 0 cannot be allocated"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.size);
+        SpacePartition::setBoundaries(Coord(300.0f, 200.0f, 0.0f));
+        std::string error = run(std::string("zorbix.setMapBoundaries(") + r.size + ")");
+        if (*r.error)
+            EXPECT_NE(error.find(r.error), std::string::npos) << error;
+        else
+            EXPECT_EQ(error, "");
+        bool taken = !std::isnan(r.width);
+        EXPECT_EQ(SpacePartition::boundaries.x, taken ? r.width : 300.0f);
+        EXPECT_EQ(SpacePartition::boundaries.y, taken ? r.height : 200.0f);
+        if (!taken)
+            continue;
+        partition->initWithTheLoadedMap();
+        EXPECT_EQ(partition->walls.getColumns(), r.columns);
+        EXPECT_EQ(partition->walls.getRows(), r.rows);
+        EXPECT_EQ(partition->entities.getColumns(), (int)r.width / 128 + 1);
+    }
+
+    // A wall far out in a large level holds what enters it, and a wall of a
+    // level wide and low too.
+    ASSERT_EQ(run("zorbix.setMapBoundaries(90000, 90000)"), "");
+    partition->initWithTheLoadedMap();
+    ASSERT_EQ(run("zorbix.newCollisionQuad(1000, 1000, 1000, 1200, 1200, 1200, 1200, 1000) "
+                  "inQuad = zorbix.newLuaEntity(1100, 1050, true) "
+                  "zorbix.newCollisionQuad(80000, 80000, 80000, 80200, 80200, 80200, 80200, 80000) "
+                  "farOut = zorbix.newLuaEntity(80100, 80050, true)"),
+              "");
+    Entity::updateAll();
+    EXPECT_EQ(eval("zorbix.getEntityX(inQuad) .. ' ' .. zorbix.getEntityX(farOut)"), "1000 80000");
+    ASSERT_EQ(run("zorbix.setMapBoundaries(120000, 100)"), "");
+    partition->initWithTheLoadedMap();
+    ASSERT_EQ(run("zorbix.newCollisionDisk(100000, 50, 10) "
+                  "e = zorbix.newLuaEntity(99995, 50, true)"),
+              "");
+    Entity::updateAll();
+    EXPECT_EQ(eval("zorbix.getEntityX(e)"), "99990") << "pushed out to the rim, in float";
+}
+
 // A name plays the wave file of its last three characters made "wav",
 // whatever they were; a name with ".." or a zero byte plays nothing. A name
 // whose file is missing still takes its turn of the sources, silently.
@@ -275,7 +334,7 @@ TEST_F(ZorbixModule, ScriptIntegersScaleAsTheGameExpects) {
     EXPECT_EQ(e->scale[1], 0.2f);
     EXPECT_EQ(e->scale[2], 3.0f);
 
-    // The camera: 255 and 65025 are both 1.0; 0 and below are refused.
+    // The camera: 255 and 65025 are both 1.0; 0 is ignored, a negative zoom taken.
     ASSERT_EQ(run("zorbix.setCameraZoom(510)"), "");
     EXPECT_EQ(StatePlay::zoom, 2.0f);
     EXPECT_EQ(StatePlay::realZoom, 2.0f * Device::zoom);
@@ -287,10 +346,15 @@ TEST_F(ZorbixModule, ScriptIntegersScaleAsTheGameExpects) {
     ASSERT_EQ(run("zorbix.setCameraZoom2(1)"), "");
     EXPECT_EQ(StatePlay::zoom, (float)(1 / 65025.0));
     EXPECT_EQ(eval("zorbix.getCameraZoom()"), "0");
-    ASSERT_EQ(run("zorbix.setCameraZoom(255) zorbix.setCameraZoom(0) zorbix.setCameraZoom(-255) "
-                  "zorbix.setCameraZoom2(0) zorbix.setCameraZoom2(-1)"),
-              "");
+    ASSERT_EQ(run("zorbix.setCameraZoom(255) zorbix.setCameraZoom(0) zorbix.setCameraZoom2(0)"), "");
     EXPECT_EQ(StatePlay::zoom, 1.0f);
+    ASSERT_EQ(run("zorbix.setCameraZoom(-510)"), "");
+    EXPECT_EQ(StatePlay::zoom, -2.0f);
+    EXPECT_EQ(StatePlay::realZoom, -2.0f * Device::zoom);
+    EXPECT_EQ(eval("zorbix.getCameraZoom()"), "-510");
+    ASSERT_EQ(run("zorbix.setCameraZoom2(-65025) zorbix.setCameraZoom(0)"), "");
+    EXPECT_EQ(StatePlay::zoom, -1.0f);
+    ASSERT_EQ(run("zorbix.setCameraZoom(255)"), "");
     ASSERT_EQ(run("zorbix.setCameraXAngle(255 * 30) zorbix.setCameraYAngle(-255) zorbix.setCameraZAngle(128)"), "");
     EXPECT_EQ(StatePlay::cameraAngleOffsetX, 30.0f);
     EXPECT_EQ(StatePlay::cameraAngleOffsetY, -1.0f);
