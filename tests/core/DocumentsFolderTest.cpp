@@ -62,7 +62,7 @@ TEST(DocumentsFolder, ASecondProcessIsRefused) {
     ASSERT_GE(second, 0);
     if (second == 0) {
         std::string refusal;
-        bool held = holdDocumentsFolder(&refusal);
+        bool held = DocumentsFolder::get().hold(&refusal);
         _exit(!held && refusal == "the documents folder " + dir.root +
                                       "/data is in use by another running game or simulator (ZORBIX_DOCUMENTS "
                                       "gives each run its own)"
@@ -91,7 +91,7 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     dir.writeDocument("replay_local_1.txt.tmp", "left by a kill\n");
     std::string failed = reportOfChild([&]() -> std::string {
         std::string refusal;
-        if (!holdDocumentsFolder(&refusal))
+        if (!DocumentsFolder::get().hold(&refusal))
             return "not held: " + refusal;
         if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
             return "not renamed";
@@ -99,10 +99,10 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
             return "not saved or removed";
         std::string read;
         int openError = 0;
-        if (!readDocumentBytes("prefs.txt", 100, &read, &openError) || read != "mine\n")
+        if (!DocumentsFolder::get().read("prefs.txt", 100, &read, &openError) || read != "mine\n")
             return "read back " + read;
         std::vector<std::string> names = listDocuments();
-        if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() || keepDocumentAsBad("prefs.txt") != 0)
+        if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() || DocumentsFolder::get().moveAside("prefs.txt") != 0)
             return "not listed or set aside";
         // Named as it was held.
         if (pathToDocument("prefs.txt") != data + "/prefs.txt")
@@ -134,7 +134,7 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     std::string failed = reportOfChild(
         [&]() -> std::string {
             std::string refusal;
-            if (holdDocumentsFolder(&refusal))
+            if (DocumentsFolder::get().hold(&refusal))
                 return std::string("held");
             std::string expected = "the documents folder " + data + " cannot be held: " + strerror(EACCES);
             return refusal == expected ? "" : refusal;
@@ -148,7 +148,7 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     setenv("ZORBIX_DOCUMENTS", unmade.c_str(), 1);
     failed = reportOfChild([&]() -> std::string {
         std::string refusal;
-        if (!holdDocumentsFolder(&refusal) || DocumentsFolder::get().held())
+        if (!DocumentsFolder::get().hold(&refusal) || DocumentsFolder::get().held())
             return "held, or refused: " + refusal;
         testing::internal::CaptureStderr();
         bool saved = writeDocumentBytes("prefs.txt", "x");
