@@ -117,7 +117,7 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
         if (stat((old + "/prefs.txt").c_str(), &own) != 0 || DocumentsFolder::get().statOf("prefs.txt", &seen) != 0 ||
             seen.st_ino != own.st_ino)
             return "stat of another file";
-        if (myRenameForDocument("prefs.txt", "renamed.txt") != 0 ||
+        if (myRenameForDocument("prefs.txt", "renamed.txt") != 0 || access((old + "/renamed.txt").c_str(), F_OK) != 0 ||
             myRenameForDocument("renamed.txt", "prefs.txt") != 0)
             return "not renamed within the folder";
         std::vector<std::string> names = listDocuments();
@@ -280,10 +280,9 @@ TEST(DocumentsFolder, TheFirstSaveSweepsWhatKilledSavesLeft) {
     close(held);
     EXPECT_EQ(failed, "");
     std::vector<std::string> names;
-    for (const char* name :
-         {"prefs.txt", "prefs.txt.tmp.0123456789abcdef", "replay_local_7.txt.tmp.00000000deadbeef",
-          "web_scores.txt.tmp.fedcba9876543210", "notes.txt.tmp.0123456789abcdef",
-          "achievements.txt.tmp.0123456789ABCDEF", "local_scores.txt.tmp.1111111111111111"})
+    for (const char* name : {"prefs.txt", "prefs.txt.tmp.0123456789abcdef", "replay_local_7.txt.tmp.00000000deadbeef",
+                             "web_scores.txt.tmp.fedcba9876543210", "notes.txt.tmp.0123456789abcdef",
+                             "achievements.txt.tmp.0123456789ABCDEF", "local_scores.txt.tmp.1111111111111111"})
         if (access((data + "/" + name).c_str(), F_OK) == 0)
             names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"prefs.txt", "notes.txt.tmp.0123456789abcdef",

@@ -220,8 +220,10 @@ TEST_F(DocumentWriteTest, WhatIsNoFileIsSetAsideAndRebuilt) {
             testing::internal::CaptureStderr();
             EXPECT_TRUE(writeDocumentWhole("doc.txt", writeNew));
             EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-            EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
             struct stat info;
+            ASSERT_EQ(lstat(path.c_str(), &info), 0);
+            ASSERT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
             ASSERT_EQ(lstat((path + ".bad").c_str(), &info), 0);
             EXPECT_TRUE(c.kind(info.st_mode));
             unlink(path.c_str());
