@@ -218,17 +218,18 @@ std::string glwin_screenshot_refusal() {
     const std::string& path = platformScreenshotPath();
     if (path.empty())
         return "";
+    // What the name reaches is decided first: a standard stream closed at
+    // start-up has no name, whatever file has taken its number since. A name
+    // below a document reaches nothing either, but is refused as the player's.
+    if (fileTarget(path).kind == FileKind::Unreachable && !isGameDocumentPath(path))
+        return "";
     std::string why;
     bool itself = false;
     // A document the game keeps is the player's, never a screenshot; nor is
-    // any other name in that folder or below it, even one no file can take.
+    // any other name in that folder.
     if (isGameDocumentPath(path))
         why = isDocumentsFolderPath(path) ? "it is the game's documents folder"
                                           : "it is a file the game keeps in its documents folder";
-    // What else the name reaches is decided next: a standard stream closed
-    // at start-up has no name, whatever file has taken its number since.
-    else if (fileTarget(path).kind == FileKind::Unreachable)
-        return "";
     // Nor is anything the game reads: its resources, the input of the run.
     else if (isGameRessourcePath(path, &itself))
         why = itself ? "it is the game's resource folder, which the game reads"
