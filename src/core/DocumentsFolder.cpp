@@ -165,8 +165,7 @@ bool DocumentsFolder::read(const std::string& name, size_t maxBytes, std::string
         *openError = errno != 0 ? errno : EIO;
         *why = strerror(*openError);
         // Not read: once the folder is held, what stands there is kept.
-        if (holdWanted && *openError != EWOULDBLOCK &&
-            std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
+        if (holdWanted && std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
             unreadBeforeHold.push_back(name);
         return false;
     }
