@@ -437,7 +437,8 @@ static bool tellNotSavedBecause(const std::string& name, const std::string& why)
     return false;
 }
 
-bool tellNotSaved(std::string name, int cause) {
+// The line of a save that failed with cause.
+static bool tellNotSaved(const std::string& name, int cause) {
     return tellNotSavedBecause(name, DocumentsFolder::get().whyNotSaved(cause));
 }
 

@@ -144,11 +144,7 @@ bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& writ
 std::string writtenText(const std::function<bool(FILE*)>& write);
 // writeDocumentWhole with these bytes as the whole file.
 bool writeDocumentBytes(std::string name, const std::string& bytes);
-// Says in one line on the standard error stream that the named document was
-// not saved, and why (an errno): the line of a failed writeDocumentWhole, for
-// a save the caller does not make. Returns false, the result of the save.
-bool tellNotSaved(std::string name, int cause);
-// How many saves of a document have failed (each told by tellNotSaved or
+// How many saves of a document have failed (each told by writeDocumentWhole or
 // tellKeptNotSaved) since the process started: a caller that must report a
 // lost save compares the count before and after.
 int failedDocumentSaves();
@@ -167,10 +163,10 @@ struct KeptDocument {
 // it is and never written, or nothing when it may be written: it is missing,
 // or was moved aside.
 KeptDocument setAsideUnreadDocument(std::string name, int openError);
-// Tells a save of a kept document that is not made, as tellNotSaved does:
-// "cannot save <path>: it did not read and cannot be moved to <path>.bad:
-// <cause>" for one that could not be moved aside, "cannot save <path>:
-// <cause>" for one that never opened. Returns false.
+// Tells a save of a kept document that is not made, in the line of a failed
+// writeDocumentWhole: "cannot save <path>: it did not read and cannot be
+// moved to <path>.bad: <cause>" for one that could not be moved aside,
+// "cannot save <path>: <cause>" for one that never opened. Returns false.
 bool tellKeptNotSaved(std::string name, const KeptDocument& kept);
 
 // Failures injected into writeDocumentWhole, for tests (see WholeFileFaults).
