@@ -94,13 +94,20 @@ bool DocumentsFolder::hold(std::string* refusal) {
     return false;
 }
 
+// Makes a missing folder for a save; one that cannot be made (a dangling link
+// at its name, say) fails the open that follows with the real cause.
+static void makeWhenMissing(const std::string& folder) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 && errno == ENOENT)
+        mkdir(folder.c_str(), 0777);
+}
+
 int DocumentsFolder::holdLate(bool make) const {
     std::string named = namedFolder();
     if (named.empty())
         return EIO;
-    struct stat info;
-    if (make && stat(named.c_str(), &info) != 0 && errno == ENOENT)
-        mkdir(named.c_str(), 0777);
+    if (make)
+        makeWhenMissing(named);
     int fd = -1;
     int cause = holdFolder(named, &fd);
     if (cause == 0) {
@@ -129,11 +136,8 @@ int DocumentsFolder::acquire(bool make) const {
         errno = EIO;
         return -1;
     }
-    // A missing folder is made for a save; one that cannot be (a dangling
-    // link at its name, say) fails the open below with the real cause.
-    struct stat info;
-    if (make && stat(named.c_str(), &info) != 0 && errno == ENOENT)
-        mkdir(named.c_str(), 0777);
+    if (make)
+        makeWhenMissing(named);
     return open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
@@ -192,26 +196,10 @@ static bool isSpecialFile(int folder, const std::string& name) {
            (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode));
 }
 
-// What killed saves left at the private names of the documents' temporary
-// names; one listing of the folder.
-static void sweepPrivateNames(int fd) {
-    int listed = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* d = listed < 0 ? nullptr : fdopendir(listed);
-    if (!d) {
-        if (listed >= 0)
-            close(listed);
-        return;
-    }
-    std::vector<std::string> left;
-    while (struct dirent* e = readdir(d)) {
-        std::string temporary = temporaryOfPrivateName(e->d_name);
-        if (temporary.size() > 4 && temporary.compare(temporary.size() - 4, 4, ".tmp") == 0 &&
-            isDocumentName(temporary))
-            left.push_back(e->d_name);
-    }
-    closedir(d);
-    for (const std::string& name : left)
-        removeLeftOverName(fd, name);
+// Whether name is a private name beside a document's temporary name.
+static bool isPrivateNameOfADocument(const std::string& name) {
+    std::string temporary = temporaryOfPrivateName(name);
+    return temporary.size() > 4 && temporary.compare(temporary.size() - 4, 4, ".tmp") == 0 && isDocumentName(temporary);
 }
 
 bool DocumentsFolder::replace(const std::string& name, const std::function<bool(FILE*)>& write, int* cause,
@@ -228,7 +216,9 @@ bool DocumentsFolder::replace(const std::string& name, const std::function<bool(
     }
     // A held folder is swept once; each save then clears its own names alone.
     if (held() && !swept) {
-        sweepPrivateNames(fd);
+        for (const std::string& entry : names())
+            if (isPrivateNameOfADocument(entry))
+                removeLeftOverName(fd, entry);
         swept = true;
     }
     bool replaced = replaceFileWholeAt(fd, name, name + ".tmp", newFileMode(), write, cause, failure, true, !held());
