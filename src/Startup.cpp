@@ -184,7 +184,7 @@ int runMainLoop(State* (*startScreen)(std::string* error)) {
     // documents folder held before any document is read.
     std::string refusal = glwin_screenshot_refusal();
     if (refusal.empty())
-        holdDocumentsFolder(&refusal);
+        DocumentsFolder::get().hold(&refusal);
     if (!refusal.empty()) {
         fprintf(stderr, "%s\n", refusal.c_str());
         return 1;

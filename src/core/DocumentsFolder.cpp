@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -44,46 +45,100 @@ DocumentsFolder& DocumentsFolder::get() {
 
 std::string DocumentsFolder::path() const { return held() ? heldPath : namedFolder(); }
 
+// Whether a name is one the game keeps in the documents folder: the
+// preferences, the score and progress files, a replay ("replay_local_N.txt",
+// "replay_web_N.txt"), each also with ".tmp" or ".bad" after it.
+static bool isDocumentName(std::string name) {
+    for (const char* suffix : {".tmp", ".bad"}) {
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) {
+            name.resize(name.size() - 4);
+            break;
+        }
+    }
+    for (const char* document : {"prefs.txt", "local_scores.txt", "web_scores.txt", "achievements.txt"})
+        if (name == document)
+            return true;
+    for (const char* replay : {"replay_local_", "replay_web_"}) {
+        size_t prefix = strlen(replay);
+        if (name.size() > prefix + 4 && name.compare(0, prefix, replay) == 0 &&
+            name.compare(name.size() - 4, 4, ".txt") == 0) {
+            std::string id = name.substr(prefix, name.size() - prefix - 4);
+            if (id.find_first_not_of("0123456789") == std::string::npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The line of a folder held by another process.
+static std::string inUseElsewhere(const std::string& folder) {
+    return "the documents folder " + escaped(folder) +
+           " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)";
+}
+
 bool DocumentsFolder::hold(std::string* refusal) {
     std::string named = namedFolder();
     if (held() || named.empty())
         return true;
     // A missing folder is made now, so that it can be held before anything
     // is read from it. One that cannot be made runs unheld, as does a name
-    // that is no folder (a file, a dangling link): each save tells why it
-    // fails.
+    // that is no folder (a file, a dangling link), until a step finds it.
+    holdWanted = true;
     if (mkdir(named.c_str(), 0777) != 0 && errno != EEXIST)
         return true;
+    int cause = holdLate(false);
+    if (cause == 0 || cause == ENOENT || cause == ENOTDIR)
+        return true;
+    holdWanted = false;
+    *refusal = cause == EWOULDBLOCK ? inUseElsewhere(named)
+                                    : "the documents folder " + escaped(named) + " cannot be held: " + strerror(cause);
+    return false;
+}
+
+// Makes a missing folder for a save; one that cannot be made (a dangling link
+// at its name, say) fails the open that follows with the real cause.
+static void makeWhenMissing(const std::string& folder) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0 && errno == ENOENT)
+        mkdir(folder.c_str(), 0777);
+}
+
+int DocumentsFolder::holdLate(bool make) const {
+    std::string named = namedFolder();
+    if (named.empty())
+        return EIO;
+    if (make)
+        makeWhenMissing(named);
     int fd = -1;
     int cause = holdFolder(named, &fd);
     if (cause == 0) {
         folder = fd;
         heldPath = named;
-        return true;
+        holdWanted = false;
     }
-    if (cause == ENOENT || cause == ENOTDIR)
-        return true;
-    if (cause == EWOULDBLOCK)
-        *refusal = "the documents folder " + escaped(named) +
-                   " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)";
-    else
-        *refusal = "the documents folder " + escaped(named) + " cannot be held: " + strerror(cause);
-    return false;
+    return cause;
 }
 
 int DocumentsFolder::acquire(bool make) const {
     if (held())
         return folder;
+    // A run that could not make its folder at its start takes the hold as
+    // soon as the folder is there: no step goes into a folder another
+    // process holds.
+    if (holdWanted) {
+        int cause = holdLate(make);
+        if (cause == 0)
+            return folder;
+        errno = cause;
+        return -1;
+    }
     std::string named = namedFolder();
     if (named.empty()) {
         errno = EIO;
         return -1;
     }
-    // A missing folder is made for a save; one that cannot be (a dangling
-    // link at its name, say) fails the open below with the real cause.
-    struct stat info;
-    if (make && stat(named.c_str(), &info) != 0 && errno == ENOENT)
-        mkdir(named.c_str(), 0777);
+    if (make)
+        makeWhenMissing(named);
     return open(named.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
@@ -106,17 +161,46 @@ int DocumentsFolder::openToRead(const std::string& name) const {
 
 bool DocumentsFolder::read(const std::string& name, size_t maxBytes, std::string* out, int* openError,
                            std::string* why) const {
+    std::string unusedWhy;
+    if (!why)
+        why = &unusedWhy;
     int fd = acquire(false);
     if (fd < 0) {
         out->clear();
         *openError = errno != 0 ? errno : EIO;
-        if (why)
-            *why = strerror(*openError);
+        *why = strerror(*openError);
+        // Not read: once the folder is held, what stands there is kept.
+        if (holdWanted && std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
+            unreadBeforeHold.push_back(name);
         return false;
     }
     bool read = readFileBytesNoWaitAt(fd, name, maxBytes, out, why, openError);
+    // A socket refuses the open, but stands there as a fifo would: a file
+    // that opened and did not read.
+    struct stat info;
+    if (!read && *openError == ENXIO && fstatat(fd, name.c_str(), &info, 0) == 0 && S_ISSOCK(info.st_mode)) {
+        *openError = 0;
+        *why = "it is a socket";
+    }
+    // Read now, as any held run reads it.
+    if (*openError == 0 || *openError == ENOENT)
+        unreadBeforeHold.erase(std::remove(unreadBeforeHold.begin(), unreadBeforeHold.end(), name),
+                               unreadBeforeHold.end());
     release(fd);
     return read;
+}
+
+// Whether nothing a save makes stands at name: a fifo, a device or a socket.
+static bool isSpecialFile(int folder, const std::string& name) {
+    struct stat info;
+    return fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
+// Whether name is a private name beside a document's temporary name.
+static bool isPrivateNameOfADocument(const std::string& name) {
+    std::string temporary = temporaryOfPrivateName(name);
+    return temporary.size() > 4 && temporary.compare(temporary.size() - 4, 4, ".tmp") == 0 && isDocumentName(temporary);
 }
 
 bool DocumentsFolder::replace(const std::string& name, const std::function<bool(FILE*)>& write, int* cause,
@@ -127,7 +211,18 @@ bool DocumentsFolder::replace(const std::string& name, const std::function<bool(
         *failure = ReplaceFailure::Step;
         return false;
     }
-    bool replaced = replaceFileWholeAt(fd, name, name + ".tmp", newFileMode(), write, cause, failure, true);
+    if (isSpecialFile(fd, name)) {
+        std::string bad = name + ".bad";
+        renameat(fd, name.c_str(), fd, bad.c_str());
+    }
+    // A held folder is swept once; each save then clears its own names alone.
+    if (held() && !swept) {
+        for (const std::string& entry : names())
+            if (isPrivateNameOfADocument(entry))
+                removeLeftOverName(fd, entry);
+        swept = true;
+    }
+    bool replaced = replaceFileWholeAt(fd, name, name + ".tmp", newFileMode(), write, cause, failure, true, !held());
     release(fd);
     return replaced;
 }
@@ -158,12 +253,41 @@ int DocumentsFolder::remove(const std::string& name) const {
     return result == 0 ? 0 : -1;
 }
 
-void DocumentsFolder::removeLeftOver(const std::string& temporary) const {
+bool DocumentsFolder::standsUnread(const std::string& name) const {
+    if (std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
+        return false;
+    int fd = acquire(true);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool stands = fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    release(fd);
+    return stands;
+}
+
+std::string DocumentsFolder::whyNotSaved(int cause) const {
+    struct stat info;
+    if (held() && fstat(folder, &info) == 0 && info.st_nlink == 0)
+        return "the documents folder " + escaped(heldPath) + " is gone: it was removed while this run held it";
+    if (cause == EWOULDBLOCK && holdWanted)
+        return inUseElsewhere(namedFolder());
+    return strerror(cause);
+}
+
+int DocumentsFolder::rename(const std::string& from, const std::string& to) const {
+    int fd = acquire(false);
+    if (fd < 0)
+        return -1;
+    int result = renameat(fd, from.c_str(), fd, to.c_str());
+    release(fd);
+    return result == 0 ? 0 : -1;
+}
+
+void DocumentsFolder::removeLeftOver(const std::string& name) const {
     int fd = acquire(false);
     if (fd < 0)
         return;
-    bool inUse = false;
-    ::removeLeftOver(fd, temporary, &inUse);
+    removeLeftOverName(fd, name);
     release(fd);
 }
 
@@ -234,34 +358,9 @@ FILE* myFopenForDocument(std::string name, const char* mode) {
 
 int myRemoveForDocument(std::string name) { return DocumentsFolder::get().remove(name); }
 
+int myRenameForDocument(std::string from, std::string to) { return DocumentsFolder::get().rename(from, to); }
+
 std::vector<std::string> listDocuments() { return DocumentsFolder::get().names(); }
-
-bool holdDocumentsFolder(std::string* refusal) { return DocumentsFolder::get().hold(refusal); }
-
-// Whether a name is one the game keeps in the documents folder: the
-// preferences, the score and progress files, a replay ("replay_local_N.txt",
-// "replay_web_N.txt"), each also with ".tmp" or ".bad" after it.
-static bool isDocumentName(std::string name) {
-    for (const char* suffix : {".tmp", ".bad"}) {
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, suffix) == 0) {
-            name.resize(name.size() - 4);
-            break;
-        }
-    }
-    for (const char* document : {"prefs.txt", "local_scores.txt", "web_scores.txt", "achievements.txt"})
-        if (name == document)
-            return true;
-    for (const char* replay : {"replay_local_", "replay_web_"}) {
-        size_t prefix = strlen(replay);
-        if (name.size() > prefix + 4 && name.compare(0, prefix, replay) == 0 &&
-            name.compare(name.size() - 4, 4, ".txt") == 0) {
-            std::string id = name.substr(prefix, name.size() - prefix - 4);
-            if (id.find_first_not_of("0123456789") == std::string::npos)
-                return true;
-        }
-    }
-    return false;
-}
 
 static bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -342,7 +441,10 @@ static bool tellNotSavedBecause(const std::string& name, const std::string& why)
     return false;
 }
 
-bool tellNotSaved(std::string name, int cause) { return tellNotSavedBecause(name, strerror(cause)); }
+// The line of a save that failed with cause.
+static bool tellNotSaved(const std::string& name, int cause) {
+    return tellNotSavedBecause(name, DocumentsFolder::get().whyNotSaved(cause));
+}
 
 bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
     if (!kept.notMoved)
@@ -352,9 +454,12 @@ bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
 }
 
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write) {
+    const DocumentsFolder& documents = DocumentsFolder::get();
+    if (documents.standsUnread(name))
+        return tellNotSavedBecause(name, "it was not read: the documents folder was missing when this run read it");
     int cause = 0;
     ReplaceFailure failure = ReplaceFailure::None;
-    if (DocumentsFolder::get().replace(name, write, &cause, &failure))
+    if (documents.replace(name, write, &cause, &failure))
         return true;
     if (failure == ReplaceFailure::TemporaryInTheWay || failure == ReplaceFailure::TemporaryInUse)
         return tellNotSavedBecause(name, "cannot replace " + shownPath(name + ".tmp") + ": " + strerror(cause));
@@ -379,16 +484,10 @@ bool writeDocumentBytes(std::string name, const std::string& bytes) {
         name, [&bytes](FILE* f) { return bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size(); });
 }
 
-bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int* openError, std::string* why) {
-    return DocumentsFolder::get().read(name, maxBytes, out, openError, why);
-}
-
-int keepDocumentAsBad(std::string name) { return DocumentsFolder::get().moveAside(name); }
-
 KeptDocument setAsideUnreadDocument(std::string name, int openError) {
     KeptDocument kept;
     if (openError == 0) {
-        kept.cause = keepDocumentAsBad(name);
+        kept.cause = DocumentsFolder::get().moveAside(name);
         kept.notMoved = kept.cause != 0;
     } else if (openError != ENOENT) {
         kept.cause = openError;

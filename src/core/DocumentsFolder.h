@@ -33,32 +33,47 @@ public:
     // opened and locked (no permission to read it, no lock on its file
     // system). A folder that cannot be made (a missing parent, a file or a
     // dangling link at its name) is not refused: the run goes on unheld, and
-    // each save tells why it fails.
+    // takes the hold at the first step on a document that finds the folder
+    // (made by a save): a save is refused when another process holds it then,
+    // and a document that stands there, which this run did not read while
+    // the folder was missing, is read as usual but never written over.
     bool hold(std::string* refusal);
     bool held() const { return folder >= 0; }
 
     // The steps on a document, named by its name in the folder. Unheld (the
     // tests, a folder that could not be made), each step opens the folder
-    // named now for itself. Each sets errno as the system call it makes.
+    // named now for itself. Each sets errno as the system call it makes;
+    // EWOULDBLOCK when the folder, found late, is held by another process.
 
     // Opens a document to read it without waiting (openNoWait); -1 when it
     // cannot be opened.
     int openToRead(const std::string& name) const;
-    // Reads a document whole (readFileBytesNoWait).
-    bool read(const std::string& name, size_t maxBytes, std::string* out, int* openError, std::string* why) const;
+    // Reads a document whole into *out. *openError is 0 when it opened (a
+    // fifo, a device or a socket at the name counts as opened), else the
+    // errno of the failed open (EISDIR for a folder). False when it did not
+    // open, could not be read, is not a regular file, or holds more than
+    // maxBytes; *why, when given, then tells the cause.
+    bool read(const std::string& name, size_t maxBytes, std::string* out, int* openError,
+              std::string* why = nullptr) const;
     // Replaces a document whole through "<name>.tmp" (replaceFileWholeAt; a
-    // link at the name is replaced, never followed). A missing folder is made
-    // first when the folder is not held.
+    // link at the name is replaced, never followed). A fifo, a device or a
+    // socket at the name, which no save makes, is moved to "<name>.bad"
+    // first. A missing folder is made first when the folder is not held.
     bool replace(const std::string& name, const std::function<bool(FILE*)>& write, int* cause,
                  ReplaceFailure* failure) const;
     // Moves a document to "<name>.bad", over an older one, and syncs the
-    // folder; 0 or the errno of the failed move.
+    // folder, so that a file that failed to read survives, whole, the rewrite
+    // that follows; nothing of it is read, whatever its size. 0 when it was
+    // moved, else the errno of the failed move: the file then stands where
+    // it was, and a rewrite would lose it.
     int moveAside(const std::string& name) const;
     // Removes a document (a file, or an empty folder at its name); 0 or -1.
     int remove(const std::string& name) const;
-    // Removes what a killed save left at a temporary name, unless a live
-    // save holds it.
-    void removeLeftOver(const std::string& temporary) const;
+    // Renames a document within the folder; 0 or -1.
+    int rename(const std::string& from, const std::string& to) const;
+    // Removes what a killed save left at this name (a temporary name, or a
+    // private name beside one), unless a live save holds it.
+    void removeLeftOver(const std::string& name) const;
     // The names in the folder, "." and ".." included, in the folder's order;
     // none when it cannot be read.
     std::vector<std::string> names() const;
@@ -67,6 +82,13 @@ public:
     // The folder's own identity (fstat of the held folder, else stat of the
     // folder named now); false when it cannot be had.
     bool identity(struct stat* info) const;
+    // Whether a document this run could not read, its folder missing, now
+    // stands in the folder it took late (made for the save): it is not
+    // written over.
+    bool standsUnread(const std::string& name) const;
+    // Why a save failed with cause, in the words of its line: the folder
+    // held by another process, the held folder removed, else strerror.
+    std::string whyNotSaved(int cause) const;
 
 private:
     DocumentsFolder() = default;
@@ -76,10 +98,20 @@ private:
     // there is none.
     int acquire(bool make) const;
     void release(int fd) const;
+    // Takes the hold on the folder named now, made first when make is true,
+    // for a run that could not make it at its start; 0 or the errno.
+    int holdLate(bool make) const;
 
     // The held folder's descriptor and path; -1 and "" while unheld.
-    int folder = -1;
-    std::string heldPath;
+    mutable int folder = -1;
+    mutable std::string heldPath;
+    // This run asked for the hold and did not get it: the next step takes it.
+    mutable bool holdWanted = false;
+    // The documents this run could not read, the folder missing, before it
+    // took the hold late: what stands at those names now is not written over.
+    mutable std::vector<std::string> unreadBeforeHold;
+    // What killed saves left at private names is swept once a folder is held.
+    mutable bool swept = false;
 };
 
 // The full path of a document, as shown and as given to other programs: under
@@ -91,10 +123,10 @@ std::string pathToDocument(std::string name);
 // whole, by writeDocumentWhole.
 FILE* myFopenForDocument(std::string name, const char* mode);
 int myRemoveForDocument(std::string name);
+// Renames a document within the documents folder; 0 or -1 with errno.
+int myRenameForDocument(std::string from, std::string to);
 std::vector<std::string> listDocuments();
 
-// Holds the documents folder for this process (DocumentsFolder::hold).
-bool holdDocumentsFolder(std::string* refusal);
 // Whether a path a user gives for an output is in the documents folder or
 // below it (a name there, the folder itself, as given or where its links
 // lead, whether the file exists or not), or is, by any name, the file a
@@ -118,28 +150,10 @@ bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& writ
 std::string writtenText(const std::function<bool(FILE*)>& write);
 // writeDocumentWhole with these bytes as the whole file.
 bool writeDocumentBytes(std::string name, const std::string& bytes);
-// Says in one line on the standard error stream that the named document was
-// not saved, and why (an errno): the line of a failed writeDocumentWhole, for
-// a save the caller does not make. Returns false, the result of the save.
-bool tellNotSaved(std::string name, int cause);
-// How many saves of a document have failed (each told by tellNotSaved or
+// How many saves of a document have failed (each told by writeDocumentWhole or
 // tellKeptNotSaved) since the process started: a caller that must report a
 // lost save compares the count before and after.
 int failedDocumentSaves();
-
-// Reads the named document whole into *out (a fifo, a device or a socket is
-// refused). *openError is 0 when it opened, else the errno of the failed open
-// (EISDIR for a folder). False when it did not open, could not be read, is not
-// a regular file, or holds more than maxBytes; *why, when given, then tells
-// the cause.
-bool readDocumentBytes(std::string name, size_t maxBytes, std::string* out, int* openError, std::string* why = nullptr);
-
-// Moves the named document to "<name>.bad" (over an older file of that
-// name), so that a file that failed to read survives, whole, the rewrite that
-// follows; nothing of it is read, whatever its size. 0 when it was moved, else
-// the errno of the failed move: the file then stands where it was, and a
-// rewrite would lose it.
-int keepDocumentAsBad(std::string name);
 
 // Why a document that did not read is kept as it is and never written.
 struct KeptDocument {
@@ -150,15 +164,15 @@ struct KeptDocument {
     bool notMoved = false;
     bool kept() const { return cause != 0; }
 };
-// For a document that did not read (openError as readDocumentBytes gave it):
+// For a document that did not read (openError as DocumentsFolder::read gave it):
 // one that opened is moved to "<name>.bad". Says why the file must be kept as
 // it is and never written, or nothing when it may be written: it is missing,
 // or was moved aside.
 KeptDocument setAsideUnreadDocument(std::string name, int openError);
-// Tells a save of a kept document that is not made, as tellNotSaved does:
-// "cannot save <path>: it did not read and cannot be moved to <path>.bad:
-// <cause>" for one that could not be moved aside, "cannot save <path>:
-// <cause>" for one that never opened. Returns false.
+// Tells a save of a kept document that is not made, in the line of a failed
+// writeDocumentWhole: "cannot save <path>: it did not read and cannot be
+// moved to <path>.bad: <cause>" for one that could not be moved aside,
+// "cannot save <path>: <cause>" for one that never opened. Returns false.
 bool tellKeptNotSaved(std::string name, const KeptDocument& kept);
 
 // Failures injected into writeDocumentWhole, for tests (see WholeFileFaults).

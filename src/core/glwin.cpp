@@ -240,8 +240,9 @@ std::string glwin_screenshot_refusal() {
     if (path.empty())
         return "";
     // What the name reaches is decided first: a standard stream closed at
-    // start-up has no name, whatever file has taken its number since.
-    if (fileTarget(path).kind == FileKind::Unreachable)
+    // start-up has no name, whatever file has taken its number since. A name
+    // below a document reaches nothing either, but is refused as the player's.
+    if (fileTarget(path).kind == FileKind::Unreachable && !isGameDocumentPath(path))
         return "";
     std::string why;
     bool itself = false;

@@ -174,3 +174,8 @@ void initMyStandardStreams() {
     myStdin = stdin;
     myStderr = stderr;
 }
+
+void mylog(std::string text) {
+    printf("%s", text.c_str());
+    fflush(stdout);
+}

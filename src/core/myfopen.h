@@ -30,6 +30,8 @@ bool workingDirectory(std::string& out);
 int getFileSize(FILE* f);
 
 void initMyStandardStreams();
+// Writes text to the standard output, flushed at once.
+void mylog(std::string text);
 
 // The script runtime's standard streams.
 extern FILE* myStdin;

@@ -10,6 +10,7 @@
 #include "levelplay/LevelList.h"
 #include "levelplay/PlaySettings.h"
 #include "platform/escaped.h"
+#include "platform/replaceFileWhole.h"
 
 namespace {
 // The header of a replay file, read from the raw bytes so that the entry
@@ -122,8 +123,9 @@ int Replay::nextFreeId(int from, const std::set<int>& used, int top) {
     return -1;
 }
 
-// The ids of the local replays in the documents folder. A temporary file
-// that a stopped save left behind is removed on the way.
+// The ids of the local replays in the documents folder. What a stopped save
+// left behind, at the temporary name or a private name beside it, is removed
+// on the way.
 static std::set<int> localReplayIds() {
     std::set<int> ids;
     for (const std::string& name : listDocuments()) {
@@ -136,7 +138,7 @@ static std::set<int> localReplayIds() {
         std::string path = Replay::getPath((int)id, false);
         if (name == path)
             ids.insert((int)id);
-        else if (name == path + ".tmp")
+        else if (name == path + ".tmp" || temporaryOfPrivateName(name) == path + ".tmp")
             DocumentsFolder::get().removeLeftOver(name);
     }
     return ids;

@@ -84,10 +84,6 @@ bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, s
     return readBytes(open(path.c_str(), O_RDONLY | O_CLOEXEC), maxBytes, out, why, openError, false);
 }
 
-bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why, int* openError) {
-    return readBytes(openNoWait(path, O_RDONLY), maxBytes, out, why, openError, true);
-}
-
 bool readFileBytesNoWaitAt(int folder, const std::string& name, size_t maxBytes, std::string* out, std::string* why,
                            int* openError) {
     return readBytes(openNoWaitAt(folder, name, O_RDONLY), maxBytes, out, why, openError, true);

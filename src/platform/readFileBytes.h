@@ -26,13 +26,11 @@ const size_t maxNamedLineBytes = 4096;
 bool readFileBytes(const std::string& path, size_t maxBytes, std::string* out, std::string* why,
                    int* openError = nullptr);
 
-// readFileBytes for a file the program keeps itself (a document), which never
-// waits: the open and the reads do not block, and anything but a regular file
-// is refused as a file that opened but did not read ("it is a fifo", "it is
-// not a regular file": a device may give nothing, or never end).
-bool readFileBytesNoWait(const std::string& path, size_t maxBytes, std::string* out, std::string* why,
-                         int* openError = nullptr);
-// readFileBytesNoWait of the file name in the open folder (a descriptor).
+// readFileBytes of the file name in the open folder (a descriptor), for a
+// file the program keeps itself (a document), which never waits: the open and
+// the reads do not block, and anything but a regular file is refused as a
+// file that opened but did not read ("it is a fifo", "it is not a regular
+// file": a device may give nothing, or never end).
 bool readFileBytesNoWaitAt(int folder, const std::string& name, size_t maxBytes, std::string* out, std::string* why,
                            int* openError = nullptr);
 

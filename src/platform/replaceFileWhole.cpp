@@ -166,6 +166,18 @@ static bool isPrivateName(const std::string& name, const std::string& prefix) {
            name.find_first_not_of("0123456789abcdef", prefix.size()) == std::string::npos;
 }
 
+std::string temporaryOfPrivateName(const std::string& name) {
+    if (name.size() < privateDigits + 2)
+        return "";
+    std::string temporary = name.substr(0, name.size() - privateDigits - 1);
+    return isPrivateName(name, privatePrefixOf(temporary)) ? temporary : "";
+}
+
+int removeLeftOverName(int folder, const std::string& name, bool* inUse) {
+    bool unused;
+    return removeUnheld(folder, name, inUse ? inUse : &unused);
+}
+
 int removeLeftOver(int folder, const std::string& temporary, bool* inUse) {
     bool unused;
     if (!inUse)
@@ -198,12 +210,13 @@ int removeLeftOver(const std::string& temporary, bool* inUse) {
     return result;
 }
 
-// Frees the temporary name: what a killed write left goes, and so does a
-// link, an empty folder or any other kind standing there, which is never
-// written through. 0 when the name is free, else the errno, with *inUse set
-// for a file another write holds there.
-static int clearTemporary(int folder, const std::string& temporary, bool* inUse) {
-    int error = removeLeftOver(folder, temporary, inUse);
+// Frees the temporary name: what a killed write left goes (the private names
+// beside it too, when sweep is set), and so does a link, an empty folder or
+// any other kind standing there, which is never written through. 0 when the
+// name is free, else the errno, with *inUse set for a file another write
+// holds there.
+static int clearTemporary(int folder, const std::string& temporary, bool* inUse, bool sweep) {
+    int error = sweep ? removeLeftOver(folder, temporary, inUse) : removeUnheld(folder, temporary, inUse);
     if (error != 0)
         return error;
     struct stat info;
@@ -310,8 +323,8 @@ static bool isName(const std::string& name) {
 }
 
 bool replaceFileWholeAt(int folder, const std::string& name, const std::string& temporary, mode_t mode,
-                        const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure,
-                        bool replacesLink) {
+                        const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure, bool replacesLink,
+                        bool sweepPrivateNames) {
     ReplaceFailure unused;
     if (!failure)
         failure = &unused;
@@ -326,7 +339,7 @@ bool replaceFileWholeAt(int folder, const std::string& name, const std::string& 
     step();
     // What a killed write left goes even when this one cannot be made.
     bool inUse = false;
-    if ((*cause = clearTemporary(folder, temporary, &inUse)) != 0) {
+    if ((*cause = clearTemporary(folder, temporary, &inUse, sweepPrivateNames)) != 0) {
         *failure = inUse ? ReplaceFailure::TemporaryInUse : ReplaceFailure::TemporaryInTheWay;
         return false;
     }

@@ -35,6 +35,13 @@ bool canReplaceFileIn(const std::string& folder, int* cause);
 // form takes the temporary's full path.
 int removeLeftOver(int folder, const std::string& temporary, bool* inUse = nullptr);
 int removeLeftOver(const std::string& temporary, bool* inUse = nullptr);
+// removeLeftOver of this one name alone, a temporary name or a private name
+// beside one, for a caller that lists the folder itself: nothing is listed.
+int removeLeftOverName(int folder, const std::string& name, bool* inUse = nullptr);
+// The temporary name whose write makes a private name such as name, or ""
+// when name is none (a temporary name longer than a folder takes is given
+// cut, as its private names are).
+std::string temporaryOfPrivateName(const std::string& name);
 
 // How a replacement went wrong, besides its errno.
 enum class ReplaceFailure {
@@ -60,10 +67,10 @@ enum class ReplaceFailure {
 // it was.
 //
 // What a killed write left at the temporary name is removed first
-// (removeLeftOver), and so is a link or an empty folder there, which is
-// never written through; a file another process is still writing is left
-// alone and the write fails (EBUSY, TemporaryInUse), as does anything that
-// cannot be removed or checked (TemporaryInTheWay). write() then fills a new
+// (removeLeftOver; without sweepPrivateNames, the private names beside it are
+// left to a caller that sweeps them itself and the folder is not listed), and so is a link or an empty folder there,
+// which is never written through; a file another process is still writing is left alone and the write fails (EBUSY,
+// TemporaryInUse), as does anything that cannot be removed or checked (TemporaryInTheWay). write() then fills a new
 // file, held locked, unnamed until it is complete where the file system
 // allows, which is given the mode, flushed, synced, named temporary and
 // renamed over name, and the folder synced. A kill leaves at most the
@@ -75,7 +82,7 @@ enum class ReplaceFailure {
 // write (the new file is in place, but may not outlive a crash).
 bool replaceFileWholeAt(int folder, const std::string& name, const std::string& temporary, mode_t mode,
                         const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure = nullptr,
-                        bool replacesLink = false);
+                        bool replacesLink = false, bool sweepPrivateNames = true);
 
 // replaceFileWholeAt for the file at path target, through the temporary path
 // beside it (in the same folder; EINVAL when not), the folder opened once.

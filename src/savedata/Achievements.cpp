@@ -41,7 +41,7 @@ Achievements::Achievements() {
     int error = 0;
     // A file that did not read whole, or holds what the rewrite would drop,
     // goes to "<name>.bad" first.
-    bool read = readDocumentBytes(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
+    bool read = DocumentsFolder::get().read(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
     if (!read)
         kept = setAsideUnreadDocument(fileName, error);
     // The file is left as it is when it already holds what would be written,
@@ -454,7 +454,7 @@ void Achievements::readDocument(lua_State* L) {
 bool Achievements::readAchievements() {
     std::string bytes;
     int error = 0;
-    return readDocumentBytes(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
+    return DocumentsFolder::get().read(fileName, maxFileSize, &bytes, &error) && readAchievementsText(bytes);
 }
 
 bool Achievements::readAchievementsText(const std::string& bytes) {

@@ -269,7 +269,7 @@ void Preferences::replaceOutOfRangeValues() {
 void Preferences::load() {
     std::string bytes;
     int openError = 0;
-    bool read = readDocumentBytes(fileName, maxFileSize, &bytes, &openError);
+    bool read = DocumentsFolder::get().read(fileName, maxFileSize, &bytes, &openError);
     // The file is data: it runs without any library, bounded in instructions and
     // memory, and only the globals it assigns are looked at.
     DocumentScriptState document;

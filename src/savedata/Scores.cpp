@@ -131,7 +131,7 @@ std::string ScoresForALevel::getHashFromLoadedData() {
 ScoresForAllTheLevels::ScoresForAllTheLevels(bool world_, std::string fileName_) : world(world_), fileName(fileName_) {
     std::string bytes;
     int error = 0;
-    if (readDocumentBytes(fileName, maxFileBytes, &bytes, &error) && readText(bytes))
+    if (DocumentsFolder::get().read(fileName, maxFileBytes, &bytes, &error) && readText(bytes))
         return;
     kept = setAsideUnreadDocument(fileName, error);
     for (int i = 0; i < catalogue()->getNumberOfLevels(); i++)
@@ -165,7 +165,7 @@ bool ScoresForAllTheLevels::addScore(std::string level, std::string name, int sc
 bool ScoresForAllTheLevels::read() {
     std::string bytes;
     int error = 0;
-    return !fileName.empty() && readDocumentBytes(fileName, maxFileBytes, &bytes, &error) && readText(bytes);
+    return !fileName.empty() && DocumentsFolder::get().read(fileName, maxFileBytes, &bytes, &error) && readText(bytes);
 }
 
 bool ScoresForAllTheLevels::readText(const std::string& bytes) {

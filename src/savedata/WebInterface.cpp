@@ -62,7 +62,7 @@ std::string WebInterface::uploadCheckValue(const Score& score, const std::string
 // The local replay of that number, when it reads whole; false otherwise.
 static bool readReplay(int replay, std::string* bytes) {
     int openError = 0;
-    return readDocumentBytes(Replay::getPath(replay, false), maxFileBytes, bytes, &openError);
+    return DocumentsFolder::get().read(Replay::getPath(replay, false), maxFileBytes, bytes, &openError);
 }
 
 Download* WebInterface::postScore(Score* score, std::string mapName, bool sendReplay) {

@@ -8,7 +8,6 @@
 #include "core/Device.h"
 #include "core/DocumentsFolder.h"
 #include "core/StateTransition.h"
-#include "core/myfopen.h"
 #include "levelplay/Replay.h"
 #include "levelplay/StatePlay.h"
 #include "savedata/Download.h"

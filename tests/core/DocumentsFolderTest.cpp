@@ -1,12 +1,15 @@
 // The documents folder as outputs see it: no name in it or below it, by any
 // spelling or link, and no document by another name, is an output's; and one
 // process holds it at a time.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -62,7 +65,7 @@ TEST(DocumentsFolder, ASecondProcessIsRefused) {
     ASSERT_GE(second, 0);
     if (second == 0) {
         std::string refusal;
-        bool held = holdDocumentsFolder(&refusal);
+        bool held = DocumentsFolder::get().hold(&refusal);
         _exit(!held && refusal == "the documents folder " + dir.root +
                                       "/data is in use by another running game or simulator (ZORBIX_DOCUMENTS "
                                       "gives each run its own)"
@@ -91,18 +94,35 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     dir.writeDocument("replay_local_1.txt.tmp", "left by a kill\n");
     std::string failed = reportOfChild([&]() -> std::string {
         std::string refusal;
-        if (!holdDocumentsFolder(&refusal))
+        if (!DocumentsFolder::get().hold(&refusal))
             return "not held: " + refusal;
         if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
             return "not renamed";
         if (!writeDocumentBytes("prefs.txt", "mine\n") || myRemoveForDocument("replay_local_1.txt.tmp") != 0)
             return "not saved or removed";
+        // Another file of that name in the new folder is not this run's.
+        std::ofstream(data + "/prefs.txt") << "another run's\n";
         std::string read;
         int openError = 0;
-        if (!readDocumentBytes("prefs.txt", 100, &read, &openError) || read != "mine\n")
+        if (!DocumentsFolder::get().read("prefs.txt", 100, &read, &openError) || read != "mine\n")
             return "read back " + read;
+        FILE* opened = myFopenForDocument("prefs.txt", "rb");
+        char line[32] = "";
+        bool openedOwn = opened && fgets(line, sizeof line, opened) && std::string(line) == "mine\n";
+        if (opened)
+            fclose(opened);
+        if (!openedOwn)
+            return std::string("opened ") + line;
+        struct stat own, seen;
+        if (stat((old + "/prefs.txt").c_str(), &own) != 0 || DocumentsFolder::get().statOf("prefs.txt", &seen) != 0 ||
+            seen.st_ino != own.st_ino)
+            return "stat of another file";
+        if (myRenameForDocument("prefs.txt", "renamed.txt") != 0 || access((old + "/renamed.txt").c_str(), F_OK) != 0 ||
+            myRenameForDocument("renamed.txt", "prefs.txt") != 0)
+            return "not renamed within the folder";
         std::vector<std::string> names = listDocuments();
-        if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() || keepDocumentAsBad("prefs.txt") != 0)
+        if (std::find(names.begin(), names.end(), "prefs.txt") == names.end() ||
+            DocumentsFolder::get().moveAside("prefs.txt") != 0)
             return "not listed or set aside";
         // Named as it was held.
         if (pathToDocument("prefs.txt") != data + "/prefs.txt")
@@ -117,7 +137,7 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     EXPECT_EQ(failed, "");
     EXPECT_EQ(fileText(old + "/prefs.txt.bad"), "mine\n");
     EXPECT_EQ(access((old + "/replay_local_1.txt.tmp").c_str(), F_OK), -1);
-    EXPECT_EQ(access((data + "/prefs.txt").c_str(), F_OK), -1);
+    EXPECT_EQ(fileText(data + "/prefs.txt"), "another run's\n");
     EXPECT_EQ(access((data + "/prefs.txt.bad").c_str(), F_OK), -1);
 }
 
@@ -134,7 +154,7 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     std::string failed = reportOfChild(
         [&]() -> std::string {
             std::string refusal;
-            if (holdDocumentsFolder(&refusal))
+            if (DocumentsFolder::get().hold(&refusal))
                 return std::string("held");
             std::string expected = "the documents folder " + data + " cannot be held: " + strerror(EACCES);
             return refusal == expected ? "" : refusal;
@@ -148,7 +168,7 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     setenv("ZORBIX_DOCUMENTS", unmade.c_str(), 1);
     failed = reportOfChild([&]() -> std::string {
         std::string refusal;
-        if (!holdDocumentsFolder(&refusal) || DocumentsFolder::get().held())
+        if (!DocumentsFolder::get().hold(&refusal) || DocumentsFolder::get().held())
             return "held, or refused: " + refusal;
         testing::internal::CaptureStderr();
         bool saved = writeDocumentBytes("prefs.txt", "x");
@@ -156,4 +176,116 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
         return !saved && told == "cannot save " + unmade + "/prefs.txt: " + strerror(ENOENT) + "\n" ? "" : told;
     });
     EXPECT_EQ(failed, "");
+}
+
+// A run that could not make its folder at start-up takes the hold once the
+// folder is there: while another process holds it, every save is refused in
+// one line and nothing is written; then the run holds it, and a document
+// that came with the folder, which the run could not read before, is never
+// written over until the run reads it.
+TEST(DocumentsFolder, ARunThatStartedUnheldHoldsTheFolderOnceItAppears) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    ASSERT_EQ(rmdir(data.c_str()), 0);
+    dir.write("data", "a file\n");
+    std::string failed = reportOfChild([&]() -> std::string {
+        DocumentsFolder& documents = DocumentsFolder::get();
+        std::string refusal, read;
+        int openError = 0;
+        if (!documents.hold(&refusal) || documents.held())
+            return "held, or refused: " + refusal;
+        if (documents.read("prefs.txt", 100, &read, &openError) || openError != ENOTDIR)
+            return "read through a file";
+        // The folder appears, with another run's preferences in it.
+        if (unlink(data.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
+            return "not made";
+        std::ofstream(data + "/prefs.txt") << "theirs\n";
+        {
+            FolderHolder other(data);
+            if (!other.held())
+                return "not held by the other";
+            testing::internal::CaptureStderr();
+            bool saved = writeDocumentBytes("local_scores.txt", "mine\n") || writeDocumentBytes("prefs.txt", "mine\n");
+            std::string told = testing::internal::GetCapturedStderr();
+            std::string inUse = "the documents folder " + data +
+                                " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run "
+                                "its own)\n";
+            if (saved || told != "cannot save " + data + "/local_scores.txt: " + inUse + "cannot save " + data +
+                                     "/prefs.txt: " + inUse)
+                return "saved into another's folder: " + told;
+            if (documents.held() || !listDocuments().empty())
+                return "went into another's folder";
+        }
+        testing::internal::CaptureStderr();
+        bool savedOver = writeDocumentBytes("prefs.txt", "mine\n");
+        std::string told = testing::internal::GetCapturedStderr();
+        if (savedOver || told != "cannot save " + data +
+                                     "/prefs.txt: it was not read: the documents folder was missing when this run "
+                                     "read it\n")
+            return "wrote over a file it did not read: " + told;
+        if (!documents.held() || !writeDocumentBytes("local_scores.txt", "mine\n"))
+            return "not held, or a new document not saved";
+        FolderHolder second(data);
+        if (second.held())
+            return "held by another process too";
+        // Read now, it is this run's to write.
+        if (!documents.read("prefs.txt", 100, &read, &openError) || read != "theirs\n" ||
+            !writeDocumentBytes("prefs.txt", "mine\n"))
+            return "not saved once read";
+        return "";
+    });
+    EXPECT_EQ(failed, "");
+    EXPECT_EQ(fileText(data + "/prefs.txt"), "mine\n");
+    EXPECT_EQ(fileText(data + "/local_scores.txt"), "mine\n");
+}
+
+// A save into a held folder that was removed says that the folder is gone.
+TEST(DocumentsFolder, ASaveIntoARemovedFolderSaysItIsGone) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    std::string failed = reportOfChild([&]() -> std::string {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal) || rmdir(data.c_str()) != 0)
+            return "not held, or not removed: " + refusal;
+        testing::internal::CaptureStderr();
+        bool saved = writeDocumentBytes("prefs.txt", "x");
+        std::string told = testing::internal::GetCapturedStderr();
+        std::string expected = "cannot save " + data + "/prefs.txt: the documents folder " + data +
+                               " is gone: it was removed while this run held it\n";
+        return !saved && told == expected ? "" : told;
+    });
+    EXPECT_EQ(failed, "");
+}
+
+// What saves killed on a file system without unnamed files left at private
+// names beside the documents' temporary names goes at the first save into
+// the held folder; a private name a live save holds, and names of no
+// document, stay.
+TEST(DocumentsFolder, TheFirstSaveSweepsWhatKilledSavesLeft) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    for (const char* name : {"prefs.txt.tmp.0123456789abcdef", "replay_local_7.txt.tmp.00000000deadbeef",
+                             "web_scores.txt.tmp.fedcba9876543210", "notes.txt.tmp.0123456789abcdef",
+                             "achievements.txt.tmp.0123456789ABCDEF"})
+        dir.writeDocument(name, "left\n");
+    dir.writeDocument("local_scores.txt.tmp.1111111111111111", "held\n");
+    int held = open((data + "/local_scores.txt.tmp.1111111111111111").c_str(), O_RDONLY);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    std::string failed = reportOfChild([&]() -> std::string {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal))
+            return "not held: " + refusal;
+        return writeDocumentBytes("prefs.txt", "mine\n") ? "" : "not saved";
+    });
+    close(held);
+    EXPECT_EQ(failed, "");
+    std::vector<std::string> names;
+    for (const char* name : {"prefs.txt", "prefs.txt.tmp.0123456789abcdef", "replay_local_7.txt.tmp.00000000deadbeef",
+                             "web_scores.txt.tmp.fedcba9876543210", "notes.txt.tmp.0123456789abcdef",
+                             "achievements.txt.tmp.0123456789ABCDEF", "local_scores.txt.tmp.1111111111111111"})
+        if (access((data + "/" + name).c_str(), F_OK) == 0)
+            names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"prefs.txt", "notes.txt.tmp.0123456789abcdef",
+                                               "achievements.txt.tmp.0123456789ABCDEF",
+                                               "local_scores.txt.tmp.1111111111111111"}));
 }

@@ -1,6 +1,7 @@
 // Documents read whole and handed out by lines, integers and raw bytes; paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -172,6 +173,24 @@ TEST(Paths, ResourceAndDocumentPaths) {
     fclose(doc);
     std::vector<std::string> names = listDocuments();
     EXPECT_NE(std::find(names.begin(), names.end(), "note.txt"), names.end());
-    EXPECT_EQ(myRemoveForDocument("note.txt"), 0);
-    EXPECT_NE(myRemoveForDocument("note.txt"), 0);
+    // A rename stays within the folder, over what stood at the new name.
+    ASSERT_TRUE(writeDocumentBytes("other.txt", "y"));
+    EXPECT_EQ(myRenameForDocument("note.txt", "other.txt"), 0);
+    EXPECT_EQ(work.readDocument("other.txt"), "x");
+    EXPECT_FALSE(work.documentExists("note.txt"));
+    errno = 0;
+    EXPECT_EQ(myRenameForDocument("note.txt", "third.txt"), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(myRemoveForDocument("other.txt"), 0);
+    EXPECT_NE(myRemoveForDocument("other.txt"), 0);
+}
+
+// The text goes to the standard output as it is, no format read in it, and
+// is there at once.
+TEST(Paths, LogWritesTheTextAsItIs) {
+    testing::internal::CaptureStdout();
+    mylog("50% %s %d\n");
+    mylog("");
+    mylog("end");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "50% %s %d\nend");
 }

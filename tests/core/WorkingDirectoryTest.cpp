@@ -2,6 +2,7 @@
 // must never outlive a change of directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,4 +57,40 @@ TEST(WorkingDirectory, PathsFollowEveryMove) {
     ASSERT_EQ(chdir(previous.c_str()), 0);
     std::string command = "rm -rf '" + root + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The kept path outlives every thread, the main one included: a file is still
+// named after the program's own objects are gone, at exit (the screenshot),
+// here from a directory other than the one kept.
+TEST(WorkingDirectory, PathsAreStillFoundAtExit) {
+    char pattern[] = "/tmp/zorbix_cwd_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    static std::string root;
+    root = pattern;
+    const std::string first = root + "/a folder with a name longer than a short string",
+                      second = root + "/another folder with a name longer than a short string";
+    ASSERT_EQ(mkdir(first.c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(second.c_str(), 0700), 0);
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string seen;
+        if (chdir(first.c_str()) != 0 || !workingDirectory(seen) || seen != first)
+            _exit(2);
+        atexit([] {
+            std::string expected = root + "/another folder with a name longer than a short string", now;
+            for (int i = 0; i < 20; i++) {
+                if (chdir((i % 2 ? root : expected).c_str()) != 0 || !workingDirectory(now) ||
+                    now != (i % 2 ? root : expected))
+                    _exit(3);
+                std::string churn(now.size() * (i + 1), 'x');
+            }
+        });
+        exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    ASSERT_EQ(std::system(("rm -rf '" + root + "'").c_str()), 0);
 }

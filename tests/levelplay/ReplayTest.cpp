@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/DocumentsFolder.h"
 #include "levelplay/Replay.h"
 #include "savedata/Preferences.h"
 #include "support/FileSizeLimit.h"
+#include "support/InChild.h"
 #include "support/KillAtEachStep.h"
 #include "support/TempGameDir.h"
 
@@ -268,6 +271,42 @@ TEST_F(ReplayTest, ASaveStoppedAtAnyStepLeavesNoReplayOrAWholeOne) {
     // Both writes were stopped at every step, and a save left alone ends.
     EXPECT_TRUE(kills.ranToTheEnd());
     EXPECT_GE(kills.stop(), 13);
+    delete r;
+}
+
+// The id scan clears what killed saves left in the folder held, at the
+// temporary name or a private name beside it, and nothing of another folder
+// made since under the held one's name.
+TEST_F(ReplayTest, TheIdScanClearsWhatKilledSavesLeftInTheHeldFolder) {
+    const std::string data = dir.root + "/data", old = dir.root + "/data.old";
+    const std::vector<std::string> left = {"replay_local_2.txt.tmp", "replay_local_5.txt.tmp.0123456789abcdef"};
+    Replay* r = recorded({record(5, 6)});
+    ASSERT_EQ(r->save("replay_local_1.txt"), 1);
+    for (const std::string& name : left)
+        dir.writeDocument(name, "left by a kill\n");
+    std::string failed = reportOfChild([&]() -> std::string {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal))
+            return "not held: " + refusal;
+        if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
+            return "not renamed";
+        for (const std::string& name : left)
+            dir.writeDocument(name, "another run's\n");
+        Preferences::reloadForTests();
+        return r->save() == 2 ? "" : "not saved as replay 2";
+    });
+    EXPECT_EQ(failed, "");
+    for (const std::string& name : left) {
+        EXPECT_NE(access((old + "/" + name).c_str(), F_OK), 0) << name;
+        EXPECT_EQ(dir.readDocument(name), "another run's\n") << name;
+    }
+    EXPECT_EQ(access((old + "/replay_local_2.txt").c_str(), F_OK), 0);
+    // Unheld, a save clears only its own names: a private name of another
+    // replay goes at the scan.
+    dir.writeDocument("replay_local_9.txt.tmp.0123456789abcdef", "left by a kill\n");
+    Preferences::reloadForTests();
+    EXPECT_GE(r->save(), 1);
+    EXPECT_FALSE(dir.documentExists("replay_local_9.txt.tmp.0123456789abcdef"));
     delete r;
 }
 

@@ -289,14 +289,16 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
     }
     remove(link.c_str());
     remove(prefs.c_str());
-    // Nor is any other name in that folder, or the folder; nor anything the
-    // game reads: a name in its resource folder (here through a link to it),
-    // the input. All are refused at start-up, before anything is written. The
-    // name in the resource folder is the process's own, and never made.
+    // Nor is any other name in that folder or below a document in it, or the
+    // folder; nor anything the game reads: a name in its resource folder (here
+    // through a link to it), the input. All are refused at start-up, before
+    // anything is written. The name in the resource folder is the process's
+    // own, and never made.
     std::string input = scratch.path("zorbix-program-test.input");
     std::string resources = scratch.path("resources");
     std::string made = "zorbix-program-test-" + std::to_string(getpid()) + ".png";
     std::ofstream(input) << "3 key Up down\n";
+    std::ofstream(prefs) << "prefVersion = 4\n";
     ASSERT_EQ(symlink((std::string(ZORBIX_GAME_DIR) + "/app/native").c_str(), resources.c_str()), 0);
     struct Refusal {
         std::string shot, why, made;
@@ -304,6 +306,7 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
         {std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png", "it is a file the game keeps in its documents folder",
          std::string(getenv("ZORBIX_DOCUMENTS")) + "/shot.png"},
         {getenv("ZORBIX_DOCUMENTS"), "it is the game's documents folder", ""},
+        {prefs + "/shot.png", "it is a file the game keeps in its documents folder", ""},
         {resources + "/" + made, "it is in the game's resource folder, which the game reads",
          std::string(ZORBIX_GAME_DIR) + "/app/native/" + made},
         {input, "it is the file ZORBIX_INPUT names, which the game reads", ""},
@@ -318,6 +321,8 @@ TEST(Program, UnwritableScreenshotIsAFailure) {
         }
     }
     EXPECT_EQ(contentsOf(input), "3 key Up down\n");
+    EXPECT_EQ(contentsOf(prefs), "prefVersion = 4\n");
+    remove(prefs.c_str());
     remove(input.c_str());
     remove(resources.c_str());
 }

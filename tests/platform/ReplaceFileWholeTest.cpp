@@ -20,6 +20,7 @@
 
 #include "platform/replaceFileWhole.h"
 #include "support/InChild.h"
+#include "support/KillAtEachStep.h"
 #include "support/TempGameDir.h"
 
 namespace {
@@ -217,32 +218,20 @@ TEST_F(ReplaceFileWholeTest, TwoWritersAtOnceNeverLoseAWrite) {
 // leaves nothing after the next write, however that one makes its file.
 // A private name a live write holds, or one the writer never makes, stays.
 TEST_F(ReplaceFileWholeTest, WhatAKillLeftGoesAtTheNextWrite) {
-    static int at, reached;
-    bool stopped = true;
-    for (at = 1; stopped && at < 30; at++) {
-        SCOPED_TRACE(at);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+    KillAtEachStep kills(30);
+    while (kills.next()) {
+        SCOPED_TRACE(kills.stop());
+        kills.run([&] {
             WholeFileFaults::noUnnamedFiles = true;
-            reached = 0;
-            WholeFileFaults::beforeStep = [] {
-                if (++reached == at)
-                    _exit(0);
-            };
             int cause = 0;
             replace("killed\n", &cause);
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        stopped = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        });
         int cause = 0;
         ASSERT_TRUE(replace("new\n", &cause)) << strerror(cause);
         EXPECT_EQ(read("out.txt"), "new\n");
         EXPECT_EQ(entries(), "out.txt ");
     }
-    EXPECT_FALSE(stopped);
+    EXPECT_TRUE(kills.ranToTheEnd());
 
     put(".out.txt.tmp.0123456789abcdef", "left\n");
     put(".out.txt.tmp.00000000ffffffff", "held\n");

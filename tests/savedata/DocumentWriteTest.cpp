@@ -2,12 +2,17 @@
 // no temporary file behind, and one line on the standard error stream.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "core/DocumentsFolder.h"
 #include "support/TempGameDir.h"
@@ -148,7 +153,7 @@ TEST_F(DocumentWriteTest, ALinkAtTheNameIsReplacedNotWrittenThrough) {
 
 // A fifo at a document's name, with no writer or a silent one, never holds a
 // read (either would block for ever): it is refused as a file that opened
-// but did not read; a save leaves it and fails, as only a file is replaced.
+// but did not read.
 TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
     const std::string path = dir.root + "/data/doc.txt";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
@@ -157,7 +162,7 @@ TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
         int fd = writer ? open(path.c_str(), O_RDWR) : -1;
         std::string bytes, why;
         int openError = -1;
-        EXPECT_FALSE(readDocumentBytes("doc.txt", 100, &bytes, &openError, &why));
+        EXPECT_FALSE(DocumentsFolder::get().read("doc.txt", 100, &bytes, &openError, &why));
         EXPECT_EQ(openError, 0);
         EXPECT_EQ(why, "it is a fifo");
         errno = 0;
@@ -166,12 +171,64 @@ TEST_F(DocumentWriteTest, AFifoAtTheNameNeverBlocks) {
         if (fd >= 0)
             close(fd);
     }
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(writeDocumentWhole("doc.txt", writeNew));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path + ": " + strerror(EEXIST) + "\n");
-    struct stat info;
-    ASSERT_EQ(lstat(path.c_str(), &info), 0);
-    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// A fifo, a socket or a device at a document's name is a file that opened
+// and did not read: it is set aside as "<name>.bad", and a save, whether or
+// not the document was read first, puts the file in its place.
+TEST_F(DocumentWriteTest, WhatIsNoFileIsSetAsideAndRebuilt) {
+    const std::string path = dir.root + "/data/doc.txt";
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        const char* why;
+        bool (*kind)(mode_t);
+    } cases[] = {
+        {"fifo", [&] { return mkfifo(path.c_str(), 0600) == 0; }, "it is a fifo", [](mode_t m) { return S_ISFIFO(m); }},
+        {"socket",
+         [&] {
+             int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             struct sockaddr_un address = {};
+             address.sun_family = AF_UNIX;
+             snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+             bool made = fd >= 0 && bind(fd, (struct sockaddr*)&address, sizeof address) == 0;
+             close(fd);
+             return made;
+         },
+         "it is a socket", [](mode_t m) { return S_ISSOCK(m); }},
+        {"device", [&] { return mknod(path.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }, "it is not a regular file",
+         [](mode_t m) { return S_ISCHR(m); }},
+    };
+    for (const Case& c : cases) {
+        for (bool readFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (readFirst ? ", read first" : ", saved at once"));
+            unlink((path + ".bad").c_str());
+            // A device is made only where the user may (root, say).
+            if (!c.make()) {
+                if (errno != EPERM)
+                    ADD_FAILURE() << "cannot make the " << c.name << ": " << strerror(errno);
+                continue;
+            }
+            if (readFirst) {
+                std::string bytes, why;
+                int openError = -1;
+                EXPECT_FALSE(DocumentsFolder::get().read("doc.txt", 100, &bytes, &openError, &why));
+                EXPECT_EQ(openError, 0);
+                EXPECT_EQ(why, c.why);
+                EXPECT_FALSE(setAsideUnreadDocument("doc.txt", openError).kept());
+            }
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(writeDocumentWhole("doc.txt", writeNew));
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            struct stat info;
+            ASSERT_EQ(lstat(path.c_str(), &info), 0);
+            ASSERT_TRUE(S_ISREG(info.st_mode));
+            EXPECT_EQ(dir.readDocument("doc.txt"), "new contents\n");
+            ASSERT_EQ(lstat((path + ".bad").c_str(), &info), 0);
+            EXPECT_TRUE(c.kind(info.st_mode));
+            unlink(path.c_str());
+        }
+    }
 }
 
 // A documents folder that is missing is made; one that cannot be (its parent
@@ -192,9 +249,9 @@ TEST_F(DocumentWriteTest, AMissingDocumentsFolderIsMade) {
 TEST_F(DocumentWriteTest, BadCopyKeepsEveryByte) {
     std::string bytes("a\0b\r\n\xff", 6);
     dir.writeDocument("doc.txt", bytes);
-    EXPECT_EQ(keepDocumentAsBad("doc.txt"), 0);
+    EXPECT_EQ(DocumentsFolder::get().moveAside("doc.txt"), 0);
     EXPECT_EQ(dir.readDocument("doc.txt.bad"), bytes);
-    EXPECT_EQ(keepDocumentAsBad("missing.txt"), ENOENT);
+    EXPECT_EQ(DocumentsFolder::get().moveAside("missing.txt"), ENOENT);
 }
 
 // A move that fails says why, and the file stands where it was: the caller
@@ -228,7 +285,7 @@ TEST_F(DocumentWriteTest, AFailedMoveToBadTellsWhy) {
         SCOPED_TRACE(c.name);
         dir.writeDocument("doc.txt", "old\n");
         c.inject(dir);
-        EXPECT_EQ(keepDocumentAsBad("doc.txt"), c.cause);
+        EXPECT_EQ(DocumentsFolder::get().moveAside("doc.txt"), c.cause);
         EXPECT_EQ(dir.readDocument("doc.txt"), "old\n");
         ASSERT_EQ(chdir(dir.root.c_str()), 0);
         setenv("ZORBIX_DOCUMENTS", (dir.root + "/data").c_str(), 1);

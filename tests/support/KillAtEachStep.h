@@ -1,8 +1,9 @@
 // Stops a write at each of its steps in turn, as a kill would: the write runs
-// in a child process that ends right before the Nth step of the whole-file
-// writer (open, write, flush, sync, close, rename, folder sync: see
-// WholeFileFaults::beforeStep), for N = 1, 2, ... until a write runs to its
-// end before its stop comes. The test looks at what each stop left:
+// in a child process that ends right before the Nth step the whole-file
+// writer takes (each call of WholeFileFaults::beforeStep, which lists them;
+// a write that saves more than one file takes the steps of each in turn), for
+// N = 1, 2, ... until a write runs to its end before its stop comes. The test
+// looks at what each stop left:
 //
 //     KillAtEachStep kills(20);
 //     while (kills.next()) {

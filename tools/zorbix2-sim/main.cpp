@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     // One game or simulator at a time on a documents folder, held before any
     // document is read.
     std::string refusal;
-    if (status < 0 && !holdDocumentsFolder(&refusal)) {
+    if (status < 0 && !DocumentsFolder::get().hold(&refusal)) {
         fprintf(stderr, "%s: %s\n", program, refusal.c_str());
         status = 1;
     }
