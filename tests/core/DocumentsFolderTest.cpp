@@ -93,11 +93,9 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     const std::string data = dir.root + "/data", old = dir.root + "/data.old";
     dir.writeDocument("replay_local_1.txt.tmp", "left by a kill\n");
     std::string failed = reportOfChild([&]() -> std::string {
-        std::string refusal;
-        if (!DocumentsFolder::get().hold(&refusal))
-            return "not held: " + refusal;
-        if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
-            return "not renamed";
+        std::string moved = dir.holdThenMoveTheFolder();
+        if (!moved.empty())
+            return moved;
         if (!writeDocumentBytes("prefs.txt", "mine\n") || myRemoveForDocument("replay_local_1.txt.tmp") != 0)
             return "not saved or removed";
         // Another file of that name in the new folder is not this run's.

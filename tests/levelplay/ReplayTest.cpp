@@ -278,18 +278,16 @@ TEST_F(ReplayTest, ASaveStoppedAtAnyStepLeavesNoReplayOrAWholeOne) {
 // temporary name or a private name beside it, and nothing of another folder
 // made since under the held one's name.
 TEST_F(ReplayTest, TheIdScanClearsWhatKilledSavesLeftInTheHeldFolder) {
-    const std::string data = dir.root + "/data", old = dir.root + "/data.old";
+    const std::string old = dir.root + "/data.old";
     const std::vector<std::string> left = {"replay_local_2.txt.tmp", "replay_local_5.txt.tmp.0123456789abcdef"};
     Replay* r = recorded({record(5, 6)});
     ASSERT_EQ(r->save("replay_local_1.txt"), 1);
     for (const std::string& name : left)
         dir.writeDocument(name, "left by a kill\n");
     std::string failed = reportOfChild([&]() -> std::string {
-        std::string refusal;
-        if (!DocumentsFolder::get().hold(&refusal))
-            return "not held: " + refusal;
-        if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
-            return "not renamed";
+        std::string moved = dir.holdThenMoveTheFolder();
+        if (!moved.empty())
+            return moved;
         for (const std::string& name : left)
             dir.writeDocument(name, "another run's\n");
         Preferences::reloadForTests();

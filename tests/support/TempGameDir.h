@@ -3,6 +3,7 @@
 // restored and the directory removed afterwards.
 #pragma once
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "core/DocumentsFolder.h"
 
 class TempGameDir {
 public:
@@ -55,6 +58,19 @@ public:
     // Any file below the directory, by relative path.
     void write(const std::string& relative, const std::string& bytes) {
         std::ofstream(root + "/" + relative, std::ios::binary) << bytes;
+    }
+
+    // Holds the documents folder (this process must not hold it yet), then
+    // moves it to data.old and makes a new, empty data/ under its name, as
+    // another program might during a run. "" when done, else what failed.
+    std::string holdThenMoveTheFolder() {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal))
+            return "not held: " + refusal;
+        const std::string data = root + "/data", old = root + "/data.old";
+        if (rename(data.c_str(), old.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
+            return "not renamed";
+        return "";
     }
 
     std::string root;
