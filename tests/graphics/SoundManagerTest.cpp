@@ -226,6 +226,19 @@ TEST_F(SoundManagerTest, ShortNamesDoNotThrow) {
     EXPECT_EQ(sounds->getSoundBuffer("ab")->bufferName, 0u);
 }
 
+// Plays the music and stops it: the stop joins the music's thread, whose
+// first act is to open its device, so that whatever that try says is said by
+// now. 0, or 4 when there was no track, and so no thread to try.
+static int musicTriedItsDevice() {
+    AudioPlayer* music = AudioPlayer::getInstance();
+    music->resumeSong();
+    // Playing again while playing does nothing, and fails without a track.
+    if (mmr_play(music->context) != 0)
+        return 4;
+    music->pauseSong();
+    return 0;
+}
+
 // Each of these needs a process of its own: OpenAL picks its output once.
 TEST(SoundOutput, PlayedEffectIsFoundInTheRecordedMix) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -304,9 +317,7 @@ TEST(SoundOutput, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
             sounds->setRollOffFactor(0.3f);
             sounds->setListenerPosition(somewhere);
             // The music then finds no device either and plays silently.
-            AudioPlayer::getInstance()->resumeSong();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            exit(sounds->hasDevice ? 3 : 0);
+            exit(sounds->hasDevice ? 3 : musicTriedItsDevice());
         },
         testing::ExitedWithCode(0), testing::Truly(saidOnce));
 }
@@ -325,9 +336,7 @@ TEST(SoundOutput, WithoutASoundCardOnlyTheGamesOwnLineIsPrinted) {
             unsetenv("ALSOFT_LOGLEVEL");
             unsetenv("ZORBIX_HEADLESS");
             SoundManager* sounds = SoundManager::getInstance();
-            AudioPlayer::getInstance()->resumeSong();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            exit(sounds->hasDevice ? 3 : 0);
+            exit(sounds->hasDevice ? 3 : musicTriedItsDevice());
         },
         testing::ExitedWithCode(0), testing::Eq("No audio device: the game runs without sound.\n"));
     remove(config.c_str());

@@ -134,6 +134,12 @@ wrong "--hashes \"b.txt\": --hashes \"a.txt\" is given already, and a run takes 
     --hashes a.txt --hashes b.txt $level 10
 wrong "--seed \"2\": --seed \"1\" is given already, and a run takes one" --seed 1 --seed 2 $level 10
 wrong "--replay-file \"mine.txt\": --replay \"1\" is given already, and a run takes one" --replay 1 --replay-file mine.txt
+# One file for each store path: a second would take the first one's place.
+twice="adds that store path already, and a run takes one file for each"
+wrong "--add-script \"/p.lua=input.txt\": --add-script \"/p.lua=mine.txt\" $twice" \
+    --add-script /p.lua=mine.txt --add-script /q.lua=chain.txt --add-script /p.lua=input.txt $level 10
+wrong "--add-script \"/p.lua=mine.txt\": --add-script \"/p.lua=mine.txt\" $twice" \
+    --add-script /p.lua=mine.txt --add-script /p.lua=mine.txt $level 10
 # A named file is read only once the call is known good.
 wrong "--seed \"-1\": $counts" --add-script /p.lua=missing.txt --seed -1 $level 10
 
@@ -201,4 +207,8 @@ done
 : > "../$esc[2J$cr"
 out=$("$sim" --seed 2 $level 1 --then --add-script "/p.lua=../$esc[2J$cr" $level 1 2> ../errors.txt)
 printf '%s\n' "$out" | grep -qxF '== run 2: --add-script /p.lua=../\x1b[2J\r 1001 1' || fail "run line not escaped: $out"
+# Each run has its own scripts: two runs may add one store path.
+"$sim" --add-script /p.lua=mine.txt $level 1 --then --add-script /p.lua=input.txt $level 1 > /dev/null 2> ../errors.txt
+status=$?
+[ $status -eq 0 ] || fail "one store path in two runs: status $status: $(cat ../errors.txt)"
 exit $failed

@@ -1,9 +1,14 @@
 // The event service's queue: pushes from other threads, completions, domains, gating.
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -64,19 +69,43 @@ TEST_F(EventService, PushesFromOtherThreadsArriveWhole) {
     EXPECT_EQ(completed, threads * perThread);
 }
 
+// The push comes only once the caller sleeps in the wait (the main thread
+// blocked in the kernel's futex call: nothing else in bps_get_event sleeps
+// there when no other thread holds the queue), and wakes it well before the
+// wait's end.
 TEST_F(EventService, WaitsForALatePush) {
     int domain = bps_register_domain();
-    std::thread late([=] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const long waiter = syscall(SYS_gettid);
+    // How long the pusher looks for the wait; the wait itself may last twice that.
+    const int capMs = 60000;
+    std::atomic<bool> calling{false}, sawTheWait{false};
+    std::thread late([&] {
+        while (!calling)
+            std::this_thread::yield();
+        std::string asleep = std::to_string(SYS_futex) + " ";
+        std::string syscallFile = "/proc/self/task/" + std::to_string(waiter) + "/syscall";
+        for (auto start = std::chrono::steady_clock::now();
+             !sawTheWait && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(capMs);
+             std::this_thread::yield()) {
+            std::ifstream in(syscallFile);
+            std::string line;
+            sawTheWait = std::getline(in, line) && line.compare(0, asleep.size(), asleep) == 0;
+        }
         bps_event_t* event = nullptr;
         bps_event_create(&event, domain, 1, nullptr, nullptr);
         bps_push_event(event);
     });
     bps_event_t* event = nullptr;
-    EXPECT_EQ(bps_get_event(&event, 5000), BPS_SUCCESS);
+    calling = true;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(bps_get_event(&event, 2 * capMs), BPS_SUCCESS);
+    auto waitedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    late.join();
+    EXPECT_TRUE(sawTheWait) << "the main thread never slept in the wait";
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(bps_event_get_domain(event), domain);
-    late.join();
+    EXPECT_LT(waitedMs, 2 * capMs) << "the push did not end the wait";
 }
 
 TEST_F(EventService, DomainsAndGating) {

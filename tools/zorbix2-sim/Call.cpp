@@ -129,6 +129,12 @@ static int takeValue(const char* program, const std::string& option, const std::
             return wrong("a store path begins with \"/\"");
         if (script.file.empty())
             return wrong("an empty file name");
+        // The store keeps one script at a path: a second file would silently
+        // take the place of the first.
+        for (const Run::Script& added : run->scripts)
+            if (added.path == script.path)
+                return wrong("--add-script " + quoted(added.path + "=" + added.file) +
+                             " adds that store path already, and a run takes one file for each");
         run->scripts.push_back(script);
     } else if (option == "--hashes") {
         run->hashesOut = value;

@@ -23,7 +23,8 @@
 //                         ended (an infinity level's: only those are recorded)
 //   --draw                draw every frame
 //   --add-script P=FILE   put a file into the script store under path P (which
-//                         begins with "/") for the run; several may be given.
+//                         begins with "/") for the run; several may be given,
+//                         one for each path.
 //                         A script its run never loaded is named on the
 //                         standard error once the call ends
 //   --hashes FILE         write the hash chain (a line every 60 steps and at the end);
