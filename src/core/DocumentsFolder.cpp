@@ -362,10 +362,6 @@ int myRenameForDocument(std::string from, std::string to) { return DocumentsFold
 
 std::vector<std::string> listDocuments() { return DocumentsFolder::get().names(); }
 
-static bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Whether a file is, wherever it stands, the file a document is: a document
 // may be a link out of the folder, or a second name of that file.
 static bool isDocumentFile(const struct stat& info) {

@@ -229,8 +229,7 @@ static std::string screenshotRefusalAt(const OpenTarget& target) {
         return inRessources;
     const char* input = getenv("ZORBIX_INPUT");
     struct stat file, read;
-    if (input && *input && target.file(&file) && stat(input, &read) == 0 && file.st_dev == read.st_dev &&
-        file.st_ino == read.st_ino)
+    if (input && *input && target.file(&file) && stat(input, &read) == 0 && sameInode(file, read))
         return theInput;
     return "";
 }

@@ -12,6 +12,7 @@
 
 #include "platform/FileTarget.h"
 #include "platform/pathAfterLinks.h"
+#include "platform/sameFile.h"
 
 FILE* myStdin = stdin;
 FILE* myStdout = stdout;
@@ -28,8 +29,7 @@ bool workingDirectory(std::string& out) {
     static std::string& known = *new std::string;
     std::lock_guard<std::mutex> held(guard);
     struct stat here, there;
-    if (!known.empty() && stat(".", &here) == 0 && stat(known.c_str(), &there) == 0 && here.st_dev == there.st_dev &&
-        here.st_ino == there.st_ino) {
+    if (!known.empty() && stat(".", &here) == 0 && stat(known.c_str(), &there) == 0 && sameInode(here, there)) {
         out = known;
         return true;
     }
@@ -133,7 +133,7 @@ bool isGameRessourcePath(const std::string& path, bool* itself) {
             continue;
         struct stat info;
         bool exists = stat(name.c_str(), &info) == 0;
-        if (exists && info.st_dev == app.st_dev && info.st_ino == app.st_ino)
+        if (exists && sameInode(info, app))
             return *itself = true;
         if ((exists && Ressources::holds(game.files, info)) ||
             standsWithin(name, [&game](const struct stat& folder) { return game.holdsFolder(folder); }))

@@ -5,12 +5,11 @@
 // window while the window has no focus reaches no window (SDL lets go of the
 // pointer with the focus): until the focus comes back the button is looked at
 // after each round of events, and a release found is reported as the touch's
-// release. Closing the window is the
-// navigator's exit, losing and regaining focus is window inactive / active,
-// minimising and restoring is the window-state event, P or Pause is the swipe
-// down that pauses a game. The keyboard also feeds the key bit arrays: arrows
-// or W A S D move (and walk the menus), I J K L shoot, Enter or Space press,
-// Escape is back.
+// release. Closing the window is the navigator's exit, losing and regaining
+// focus is window inactive / active, minimising and restoring is the
+// window-state event, P or Pause is the swipe down that pauses a game. The
+// keyboard also feeds the key bit arrays: arrows or W A S D move (and walk
+// the menus), I J K L shoot, Enter or Space press, Escape is back.
 #include <SDL.h>
 #include <SDL_syswm.h>
 

@@ -12,13 +12,10 @@
 #include "platform/openNoWait.h"
 #include "platform/pathAfterLinks.h"
 #include "platform/replaceFileWhole.h"
+#include "platform/sameFile.h"
 
 bool FileTarget::inPlace() const {
     return kind == FileKind::Stream || kind == FileKind::StandardOutput || kind == FileKind::StandardError;
-}
-
-static bool sameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Whether the standard output (1) and error (2) streams were open when the

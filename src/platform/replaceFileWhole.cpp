@@ -27,6 +27,7 @@
 #include <ctime>
 
 #include "platform/pathAfterLinks.h"
+#include "platform/sameFile.h"
 
 bool WholeFileFaults::failWrite = false;
 bool WholeFileFaults::failSync = false;
@@ -83,7 +84,7 @@ static std::string lastNameOf(const std::string& path) { return path.substr(path
 static bool stillAt(int folder, const std::string& name, int fd) {
     struct stat named, opened;
     return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &opened) == 0 &&
-           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+           sameInode(named, opened);
 }
 
 // Removes name when it is still the file this write made, open at fd.

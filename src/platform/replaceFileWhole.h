@@ -68,12 +68,14 @@ enum class ReplaceFailure {
 //
 // What a killed write left at the temporary name is removed first
 // (removeLeftOver; without sweepPrivateNames, the private names beside it are
-// left to a caller that sweeps them itself and the folder is not listed), and so is a link or an empty folder there,
-// which is never written through; a file another process is still writing is left alone and the write fails (EBUSY,
-// TemporaryInUse), as does anything that cannot be removed or checked (TemporaryInTheWay). write() then fills a new
-// file, held locked, unnamed until it is complete where the file system
-// allows, which is given the mode, flushed, synced, named temporary and
-// renamed over name, and the folder synced. A kill leaves at most the
+// left to a caller that sweeps them itself and the folder is not listed), and
+// so is a link or an empty folder there, which is never written through; a
+// file another process is still writing is left alone and the write fails
+// (EBUSY, TemporaryInUse), as does anything that cannot be removed or checked
+// (TemporaryInTheWay). write() then fills a new file, held locked, unnamed
+// until it is complete where the file system allows, which is given the mode,
+// flushed, synced, named temporary and renamed over name, and the folder
+// synced. A kill leaves at most the
 // temporary name and the private name beside it, which the next write of
 // name removes. When a step before the rename fails, what this write made is
 // removed, the file at name stays as it was, and the result is false with an
