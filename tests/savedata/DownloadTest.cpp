@@ -14,6 +14,7 @@
 #include "savedata/HTTPBodyMaker.h"
 #include "savedata/httplink/Connection.h"
 #include "support/ScoreServer.h"
+#include "support/StateGuards.h"
 
 using httplink::Connection;
 
@@ -257,23 +258,48 @@ TEST_F(DownloadTest, RefusedConnectionFailsAtOnce) {
     EXPECT_FALSE(d.getSuccess());
 }
 
+// The connection's clock while a test holds it: moved on by hand.
+static std::chrono::steady_clock::time_point testTime;
+static std::chrono::steady_clock::time_point testClock() { return testTime; }
+
 // A server that sends nothing is waited for: the transfer stays open through
-// the silence, however long (the player's Cancel ends it), and takes the
+// any silence (the connection's clock moved on by an hour before the answer
+// begins, by years in its middle; the player's Cancel ends it), and takes the
 // answer when it comes.
 TEST_F(DownloadTest, SilentServerIsWaitedFor) {
-    ScoreServer::Script s;
-    s.segments = {{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n", 0}, {"late", 1500}};
-    s.end = ScoreServer::KEEP_OPEN;
-    server.setScript(s);
-    Download d(base, server.port());
-    auto start = std::chrono::steady_clock::now();
-    bool finished = false;
-    while (!finished && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-        finished = d.getTransferIsFinished();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in a = {};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof a;
+    ASSERT_EQ(bind(listener, (sockaddr*)&a, sizeof a), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    getsockname(listener, (sockaddr*)&a, &length);
+    testTime = std::chrono::steady_clock::now();
+    SavedValue<Connection::Clock> clock(Connection::now, testClock);
+    Download d(base, ntohs(a.sin_port));
+    int server = accept(listener, nullptr, nullptr);
+    ::close(listener);
+    ASSERT_GE(server, 0);
+    OnExit closeServer([server] { ::close(server); });
+
+    std::string parts[] = {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nla", "te"};
+    int silences[] = {1, 24 * 365 * 30};
+    int received[] = {0, 2};
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(std::to_string(silences[i]) + " h of silence");
+        // The bytes so far are in, then the clock moves on.
+        for (int k = 0; k < 5000 && d.getFileSize() < received[i] && !d.getTransferIsFinished(); k++)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(d.getFileSize(), received[i]);
+        testTime += std::chrono::hours(silences[i]);
+        for (int k = 0; k < 200 && !d.getTransferIsFinished(); k++)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        EXPECT_FALSE(d.getTransferIsFinished());
+        EXPECT_EQ(write(server, parts[i].data(), parts[i].size()), (ssize_t)parts[i].size());
     }
-    ASSERT_TRUE(finished);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+    EXPECT_TRUE(pollToEnd(d));
     EXPECT_TRUE(d.getSuccess());
     EXPECT_EQ(data(d), "late");
 }

@@ -24,6 +24,7 @@ namespace httplink {
 
 int Connection::connectTimeoutMs = 10000;
 int Connection::sendTimeoutMs = 15000;
+Connection::Clock Connection::now = std::chrono::steady_clock::now;
 
 static const int receiveBlock = 2048;
 
@@ -49,10 +50,9 @@ unsigned int atoaddr(const char* host) {
 // Waits until the socket is ready for the events or the time runs out; true
 // when it is ready. Interrupted waits go on with the time that is left.
 static bool waitFor(int sock, short events, int timeoutMs) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto deadline = Connection::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Connection::now()).count();
         if (left < 0)
             left = 0;
         pollfd p = {sock, events, 0};

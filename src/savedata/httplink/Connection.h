@@ -2,6 +2,7 @@
 // answer to one Response parser per outstanding request.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     // and a server that stays silent is waited for until the owner gives up.
     static int connectTimeoutMs;
     static int sendTimeoutMs;
+    // The clock those limits are measured by: the steady clock, unless a test
+    // sets one of its own to move time on without waiting.
+    typedef std::chrono::steady_clock::time_point (*Clock)();
+    static Clock now;
     static const size_t maxRequestLine = 511;
 
     Connection(const char* host, int port);
