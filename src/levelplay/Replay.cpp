@@ -216,13 +216,18 @@ std::string Replay::whyNotPlayable(std::string name, const std::string& shownAs)
     return "";
 }
 
+bool Replay::saysNotAvailable(const char* answer, int size) {
+    if (!answer || size <= 0)
+        return false;
+    int end = FileReader::findNewLine(answer, 0, size);
+    return std::string(answer, (size_t)end) == "not available";
+}
+
 bool Replay::isReplayNotAvailableAnymore(std::string name) {
     FileReader reader(name);
     if (reader.hasFailedToOpen() || reader.isEmpty())
         return false;
-    const char* data = reader.getCurrentPtr();
-    int end = FileReader::findNewLine(data, 0, reader.getBytesLeftCount());
-    return std::string(data, (size_t)end) == "not available";
+    return saysNotAvailable(reader.getCurrentPtr(), reader.getBytesLeftCount());
 }
 
 bool Replay::replayExists(int id, bool downloaded) {

@@ -55,6 +55,9 @@ public:
     // given: the file a copy was made from): the first of those checks it
     // fails. Empty when it is playable.
     static std::string whyNotPlayable(std::string name, const std::string& shownAs = "");
+    // The server's answer for a replay it no longer has: a first line that is
+    // exactly "not available". The bytes of an answer, or the file holding one.
+    static bool saysNotAvailable(const char* answer, int size);
     static bool isReplayNotAvailableAnymore(std::string name);
     static bool replayExists(int id, bool downloaded);
     static void tryTodeleteFile(int id, bool downloaded);

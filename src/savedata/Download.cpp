@@ -20,6 +20,7 @@ void Download::splitUrl(std::string url, std::string* host, std::string* path) {
 void Download::init(std::string url_, int port) {
     finished = false;
     success = true;
+    status = 0;
     splitUrl(url_, &host, &path);
     url = host + path;
     buffer = (unsigned char*)malloc(initialCapacity);
@@ -33,6 +34,7 @@ void Download::init(std::string url_, int port) {
 void Download::fail() {
     finished = true;
     success = false;
+    status = 0;
 }
 
 Download::Download(std::string url_, int port) {
@@ -107,6 +109,7 @@ void Download::OnData(const httplink::Response*, void* userdata, const unsigned 
 void Download::OnComplete(const httplink::Response* r, void* userdata) {
     Download* d = static_cast<Download*>(userdata);
     d->finished = true;
+    d->status = r->getstatus();
     // Only a success answer carries what was asked for: an error page or a
     // redirection must not replace a document or pass for an upload taken.
     if (r->getstatus() < 200 || r->getstatus() > 299)

@@ -21,9 +21,12 @@ public:
 
     // One polling step: true once the transfer is over (see getSuccess). A
     // failure while receiving answers false once, then true. A complete
-    // answer whose status is not 2xx is a failure too.
+    // answer whose status is not 2xx is a failure too, which keeps its body
+    // and status for an owner that reads such answers.
     bool getTransferIsFinished();
     bool getSuccess() const { return success; }
+    // The status code of an answer received whole; 0 when none was.
+    int getStatus() const { return status; }
     unsigned char* getData() { return buffer; }
     int getFileSize() const { return (int)size; }
     size_t getCapacity() const { return capacity; }
@@ -53,6 +56,7 @@ private:
     size_t capacity = 0;
     size_t size = 0;
     bool success = true;
+    int status = 0;
     // The buffer could not grow: the transfer fails at the next poll.
     bool outOfMemory = false;
 };

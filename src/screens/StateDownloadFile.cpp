@@ -75,9 +75,17 @@ StateTransition* StateDownloadFile::leaveWithAnswer() {
                                StateTransition::TRANSITION_1);
 }
 
+// A server that no longer has a replay may say so with any status: that
+// answer, received whole, is taken as a success answer is. Any other answer
+// of an error status is a failed transfer.
+bool StateDownloadFile::answeredNotAvailable() {
+    return kind == REPLAY && transfer->getStatus() != 0 &&
+           Replay::saysNotAvailable((const char*)transfer->getData(), transfer->getFileSize());
+}
+
 StateTransition* StateDownloadFile::updateState() {
     if (active && transfer && !leaving && transfer->getTransferIsFinished()) {
-        if (!transfer->getSuccess()) {
+        if (!transfer->getSuccess() && !answeredNotAvailable()) {
             delete transfer;
             transfer = nullptr;
             leaving = true;

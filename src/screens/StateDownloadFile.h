@@ -31,6 +31,7 @@ public:
 
 private:
     StateTransition* leaveWithAnswer();
+    bool answeredNotAvailable();
 
     int kind;
     int replayNumber;

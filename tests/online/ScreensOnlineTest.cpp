@@ -384,22 +384,30 @@ TEST_F(ScreensOnline, AReplayDownloadEndsByWhatCameBack) {
     std::string unplayable = valid;
     unplayable.replace(0, unplayable.find('\n'), "/data/levels/nowhere.lua");
     ASSERT_TRUE(Replay::isReplayValid(Replay::getPath(own, false)));
+    // "not available" is taken whatever the status; any other answer of an
+    // error status is a failed transfer.
     struct Case {
         const char* name;
         std::string body;
+        const char* status;
         bool playback, missing, kept;
     } cases[] = {
-        {"valid", valid, true, false, true},
-        {"not available", "not available\n", false, true, false},
-        {"garbage", "garbage", false, false, false},
-        {"unplayable", unplayable, false, false, false},
+        {"valid", valid, "200 OK", true, false, true},
+        {"not available", "not available\n", "200 OK", false, true, false},
+        {"not available, 404", "not available\n", "404 Not Found", false, true, false},
+        {"not available, 410", "not available", "410 Gone", false, true, false},
+        {"not available, 500", "not available\r\n<html>gone</html>\n", "500 Internal Server Error", false, true, false},
+        {"error page, 404", "<html>not available</html>\n", "404 Not Found", false, false, false},
+        {"valid, 500", valid, "500 Internal Server Error", false, false, false},
+        {"garbage", "garbage", "200 OK", false, false, false},
+        {"unplayable", unplayable, "200 OK", false, false, false},
     };
     int id = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScoreServer server("127.0.0.1", 80);
         ASSERT_TRUE(server.listening()) << server.bindError();
-        server.setScript(ScoreServer::answer(c.body));
+        server.setScript(ScoreServer::answer(c.body, c.status));
         driver.show(new StateDownloadFile(1, ++id, "far away"));
         runUntilSwitch();
         if (c.playback)

@@ -40,13 +40,14 @@ protected:
         }
         return false;
     }
-    // A failure while receiving answers false once, then true.
+    // A failure while receiving answers false once, then true, with no status.
     static void expectFailsAfterOneFalse(Download& d) {
         for (int i = 0; i < 5000; i++) {
             bool finished = d.getTransferIsFinished();
             if (!d.getSuccess()) {
                 EXPECT_FALSE(finished);
                 EXPECT_TRUE(d.getTransferIsFinished());
+                EXPECT_EQ(d.getStatus(), 0);
                 return;
             }
             ASSERT_FALSE(finished) << "finished with success";
@@ -174,14 +175,17 @@ TEST_F(DownloadTest, CloseWithoutLengthSucceedsAndOnly2xxIsASuccess) {
     EXPECT_TRUE(d.getSuccess());
     EXPECT_EQ(data(d), "part one, part two");
 
-    // A complete answer of another class is a failed transfer, GET or POST
-    // (the server takes 16 connections).
+    EXPECT_EQ(d.getStatus(), 200);
+
+    // A complete answer of another class is a failed transfer, GET or POST,
+    // that keeps its status and body (the server takes 16 connections).
     struct Case {
         const char* status;
+        int code;
         bool success;
     } cases[] = {
-        {"201 Created", true},    {"299 Odd", true},           {"302 Found", false},
-        {"404 Not Found", false}, {"500 Server Error", false}, {"999 Strange", false},
+        {"201 Created", 201, true},    {"299 Odd", 299, true},           {"302 Found", 302, false},
+        {"404 Not Found", 404, false}, {"500 Server Error", 500, false}, {"999 Strange", 999, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -189,12 +193,15 @@ TEST_F(DownloadTest, CloseWithoutLengthSucceedsAndOnly2xxIsASuccess) {
         Download get(base, server.port());
         ASSERT_TRUE(pollToEnd(get));
         EXPECT_EQ(get.getSuccess(), c.success);
+        EXPECT_EQ(get.getStatus(), c.code);
+        EXPECT_EQ(data(get), "YES");
         server.setScript(ScoreServer::answer("YES", c.status));
         HTTPBodyMaker body;
         body.addField("nickName", "AB");
         Download post(base + "UploadScore_4", &body, server.port());
         ASSERT_TRUE(pollToEnd(post));
         EXPECT_EQ(post.getSuccess(), c.success);
+        EXPECT_EQ(post.getStatus(), c.code);
     }
 }
 
@@ -256,6 +263,7 @@ TEST_F(DownloadTest, RefusedConnectionFailsAtOnce) {
     Download d(base, ntohs(a.sin_port));
     EXPECT_TRUE(d.getTransferIsFinished());
     EXPECT_FALSE(d.getSuccess());
+    EXPECT_EQ(d.getStatus(), 0);
 }
 
 // The connection's clock while a test holds it: moved on by hand.
