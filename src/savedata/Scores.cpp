@@ -20,10 +20,16 @@ static LevelList* catalogue() { return LevelList::getInstance(); }
 Score::Score(std::string name_, int score_, int replay_, int time_, int fourth_)
     : fourth(fourth_), score(score_), time(time_), replay(replay_), name(name_) {}
 
+// A world file's names are taken as they stand, even empty: the game never
+// writes that file back from its table. A local file's names are never empty:
+// an empty name would be written as an empty line, which merges with the line
+// end before it, and the file would no longer read back.
+static bool readName(FileReader* reader, bool world, std::string* name) {
+    return reader->getNextString(name) && (world || !name->empty());
+}
+
 bool Score::read(FileReader* reader, bool world) {
-    // An empty name would be written as an empty line, which merges with the
-    // line end before it: the file would no longer read back.
-    if (!reader->getNextString(&name) || name.empty() || !reader->getNextInt(&score) || !reader->getNextInt(&replay))
+    if (!readName(reader, world, &name) || !reader->getNextInt(&score) || !reader->getNextInt(&replay))
         return false;
     if (world)
         time = 0;
@@ -188,9 +194,9 @@ bool ScoresForAllTheLevels::readText(const std::string& bytes) {
         return false;
     int n = catalogue()->getNumberOfLevels();
     for (int i = 0; i < n; i++) {
-        // Level names, like score names, are never empty lines.
+        // Level names are read as score names are.
         std::string name;
-        bool ok = reader.getNextString(&name) && !name.empty();
+        bool ok = readName(&reader, world, &name);
         if (ok) {
             levels.push_back(new ScoresForALevel(name));
             ok = levels.back()->read(&reader, world);

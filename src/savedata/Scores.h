@@ -16,7 +16,8 @@ public:
     Score(std::string name, int score, int replay, int time, int fourth);
 
     // Local files hold name, score, replay, time, fourth value; world files
-    // leave out the time. False when a line is missing or not a number.
+    // leave out the time. False when a line is missing or not a number, or
+    // when a local file's name is empty.
     bool read(FileReader* reader, bool world);
     bool write(FILE* f, bool world = false);
     // The text the level check value is made of.

@@ -1,5 +1,6 @@
 // Fuzzes the score files: the input is read as a local and as a world file;
-// a file that reads must survive a write and a second read unchanged. Every
+// a file that reads must survive a write and a second read unchanged, but
+// for a world file with an empty name, which the game never writes back. Every
 // input is read and written in memory; the whole round trip through the
 // documents folder runs for a sample of the inputs that read and of the rest.
 #include <cstddef>
@@ -14,6 +15,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// An empty level or score name: only a world table holds one.
+static bool hasEmptyName(const ScoresForAllTheLevels& table) {
+    for (ScoresForALevel* level : table.levels) {
+        if (level->levelName.empty())
+            return true;
+        for (Score* s : level->scores)
+            if (s->name.empty())
+                return true;
+    }
+    return false;
+}
+
 // The table read from the input in memory: on success it writes a text that
 // reads back to itself; on failure it is left empty. Returns whether it read.
 static bool checkText(bool world, const std::string& input) {
@@ -23,6 +36,9 @@ static bool checkText(bool world, const std::string& input) {
         return false;
     }
     FUZZ_CHECK(table.levels.size() == 8);
+    FUZZ_CHECK(world || !hasEmptyName(table));
+    if (hasEmptyName(table))
+        return true;
     std::string written = table.text();
     ScoresForAllTheLevels again(world);
     FUZZ_CHECK(again.readText(written));
@@ -42,6 +58,8 @@ static void checkFile(bool world, const std::string& input, bool readsInMemory) 
         FUZZ_CHECK(readWhole == readsInMemory);
         for (ScoresForALevel* level : table.levels)
             FUZZ_CHECK(readWhole || level->scores.empty());
+        if (hasEmptyName(table))
+            return;
         FUZZ_CHECK(table.write());
         written = readFuzzDocument(name);
         FUZZ_CHECK(written == table.text());

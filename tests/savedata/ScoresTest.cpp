@@ -288,10 +288,6 @@ TEST_F(ScoresTest, HostileWorldFilesAreRebuiltEmpty) {
         // A NUL would cut a name or level line short; found by fuzzing.
         worldFile(assault + std::string("\n1\nX\0Y\n1\n2\n3\n", 13)),
         std::string("zorbix2\nv2\n\0\0", 13) + worldFile().substr(11),
-        // A third line end in a row reads as an empty line; an empty name
-        // would be written back as a line end that merges with the one before.
-        worldFile(assault + "\n1\n\n\n1\n2\n3\n"),
-        worldFile("\r\n0\n"),
     };
     for (const std::string& c : cases) {
         dir.writeDocument("web_scores.txt", c);
@@ -299,6 +295,65 @@ TEST_F(ScoresTest, HostileWorldFilesAreRebuiltEmpty) {
         EXPECT_TRUE(scores->getWebScoresForLevel(assault)->scores.empty());
         EXPECT_EQ(dir.readDocument("web_scores.txt"), worldFile());
         EXPECT_EQ(dir.readDocument("web_scores.txt.bad"), c);
+    }
+}
+
+// An empty line where a name stands (a CR LF pair after another, or a third
+// line end in a row) is an empty name: taken as it stands in a world file,
+// read at start-up or downloaded, and refused in the local file, which would
+// write it back as a line end that merges with the one before.
+TEST_F(ScoresTest, EmptyNamesReadOnlyFromAWorldFile) {
+    auto crlf = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    const std::string old = worldFile(assault + "\n1\nOld\n7\n3\n2\n");
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string level;
+        size_t scores;
+        std::string firstName;
+    } world[] = {
+        {"CR LF, empty score name", crlf(worldFile(assault + "\n2\n\n900\n5\n3\nY\n800\n6\n3\n")), assault, 2, ""},
+        {"LF, empty score name", worldFile(assault + "\n1\n\n\n1\n2\n3\n"), assault, 1, ""},
+        {"CR LF, empty level name", crlf(worldFile("\n1\nX\n900\n5\n3\n")), "", 1, "X"},
+    };
+    for (const Case& c : world) {
+        SCOPED_TRACE(c.name);
+        dir.writeDocument("web_scores.txt", c.file);
+        Scores* scores = reload();
+        EXPECT_FALSE(dir.documentExists("web_scores.txt.bad"));
+        EXPECT_EQ(dir.readDocument("web_scores.txt"), c.file);
+        ScoresForALevel* list = scores->getWebScoresForLevel(c.level);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->scores.size(), c.scores);
+        EXPECT_EQ(list->scores[0]->name, c.firstName);
+
+        dir.writeDocument("web_scores.txt", old);
+        scores = reload();
+        EXPECT_EQ(scores->replaceWebScores(c.file), Scores::WEB_SCORES_REPLACED);
+        EXPECT_EQ(dir.readDocument("web_scores.txt"), c.file);
+        ASSERT_NE(scores->getWebScoresForLevel(c.level), nullptr);
+        EXPECT_EQ(scores->getWebScoresForLevel(c.level)->scores.size(), c.scores);
+    }
+
+    // Local files whose check values match their empty names.
+    ScoresForALevel emptyScoreName(assault);
+    emptyScoreName.scores.push_back(new Score("", 1234, 7, 1700000000, 2));
+    ScoresForALevel emptyLevelName("");
+    std::string local[] = {
+        crlf(localFile(assault + "\n1\n" + emptyScoreName.getHashFromLoadedData() + "\n\n1234\n7\n1700000000\n2\n")),
+        crlf(localFile("\n0\n" + emptyLevelName.getHashFromLoadedData() + "\n")),
+    };
+    for (const std::string& file : local) {
+        dir.writeDocument("local_scores.txt", file);
+        Scores* scores = reload();
+        EXPECT_EQ(dir.readDocument("local_scores.txt.bad"), file);
+        EXPECT_EQ(dir.readDocument("local_scores.txt"), localFile());
+        EXPECT_TRUE(scores->getLocalScoresForLevel(assault)->scores.empty());
     }
 }
 
