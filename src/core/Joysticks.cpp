@@ -11,12 +11,17 @@ Joysticks::Settings (*Joysticks::readSettings)() = nullptr;
 void (*Joysticks::storePosition)(int position) = nullptr;
 void (*Joysticks::storeSwap)(bool swapped) = nullptr;
 
-// A stick size that would divide by zero (or by a negative or broken number)
-// is replaced by the device's stick size.
+// Whether the sticks can have size s: it divides the distance to a stick,
+// so it is above 0 (and a number), and the placement converts s * 50 + s * 50,
+// in float, to an int, which holds it below 2^31 (up to s = 21474834, the
+// float before 21474836). Every other int made of the size is smaller.
+static bool takesStickSize(float s) { return s > 0.0f && s * 50 + s * 50 < 2147483648.0f; }
+
+// A stick size the sticks cannot have is replaced by the device's.
 static float usableStickSize(float s) {
-    if (s > 0.0f && s < 1.0e6f)
+    if (takesStickSize(s))
         return s;
-    if (Device::joystickSize > 0.0f && Device::joystickSize < 1.0e6f)
+    if (takesStickSize(Device::joystickSize))
         return Device::joystickSize;
     return 1.0f;
 }

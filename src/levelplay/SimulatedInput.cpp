@@ -18,7 +18,9 @@ static const int MAX_FINGER_DISTANCE = 160;
 static const int MIN_HOLD_STEPS = 10;
 static const int MAX_HOLD_STEPS = 60;
 
-static int clamp(int v, int size) { return v < 0 ? 0 : v >= size ? size - 1 : v; }
+// A stick's centre and a finger's offset from it add up in 64 bits: both
+// grow with the stick size, and their sum may pass what an int holds.
+static int clamp(long long v, int size) { return v < 0 ? 0 : v >= size ? size - 1 : (int)v; }
 
 // A random input's seed: 0 to 4294967295 in plain decimal digits (no sign,
 // no spaces), nothing after them.
@@ -177,7 +179,7 @@ void SimulatedInput::askPilot(Joysticks* sticks) {
         double zoom = stick[i]->zoom > 0 ? stick[i]->zoom : Device::joystickSize;
         double distance = strength / 100.0 * 50.0 * zoom;
         double angle = values[2 * i] * 3.14159265358979 / 180.0;
-        heldX[i] = clamp(c.x + (int)std::lround(distance * std::cos(angle)), Device::screenWidth);
-        heldY[i] = clamp(c.y + (int)std::lround(distance * std::sin(angle)), Device::screenHeight);
+        heldX[i] = clamp(c.x + std::llround(distance * std::cos(angle)), Device::screenWidth);
+        heldY[i] = clamp(c.y + std::llround(distance * std::sin(angle)), Device::screenHeight);
     }
 }

@@ -130,6 +130,54 @@ TEST_F(Sticks, PlacementTable) {
     }
 }
 
+// Every stick size is taken up to the last one whose placement stays within
+// an int, s * 50 + s * 50 computed in float: 21474834, the float before
+// 21474836. Past it, and at 0 or below, the device's size stands in.
+TEST_F(Sticks, EverySizeIsTakenUpToWhereThePlacementOverflows) {
+    DeviceGuard device;
+    const float largest = 21474834.0f, past = std::nextafter(largest, INFINITY);
+    ASSERT_EQ(past, 21474836.0f);
+    // Stored sizes, in thousandths: every positive int, the largest included.
+    prefs->setJoysticksPosition(6);
+    for (int stored : {999999000, 1000000000, 2147483647}) {
+        prefs->setCustomJoysticksSize(stored);
+        Joysticks j;
+        j.init();
+        EXPECT_EQ(j.size, stored / 1000.0f) << stored;
+        EXPECT_EQ(j.moveStick->zoom, stored / 1000.0f) << stored;
+    }
+    // The device's size, at the bound and past it, with the placements that
+    // reach furthest: the sticks at m = (int)(s * 80) and m5 = (int)(s * 100).
+    struct Case {
+        float deviceSize;
+        int position;
+        float size;
+        int lowX, lowY;
+    } cases[] = {
+        {largest, 0, largest, 1717986688, 1717986688},
+        {largest, 5, largest, (int)(Device::screenWidth * 0.4), 2147483392},
+        {past, 0, 1.0f, 80, 80},
+        {INFINITY, 5, 1.0f, (int)(Device::screenWidth * 0.4), 100},
+    };
+    for (const Case& c : cases) {
+        Device::joystickSize = c.deviceSize;
+        prefs->setJoysticksPosition(c.position);
+        Joysticks j;
+        j.init();
+        EXPECT_EQ(j.size, c.size) << c.deviceSize;
+        EXPECT_EQ(j.lowStick.zoom, c.size) << c.deviceSize;
+        EXPECT_EQ(j.lowStickCentre.x, c.lowX) << c.deviceSize;
+        EXPECT_EQ(j.lowStickCentre.y, c.lowY) << c.deviceSize;
+    }
+    // A touch is measured by the size taken, or by the device's past the bound.
+    Device::joystickSize = 1.0f;
+    float angle, norm;
+    Joystick::fromPoint(0, 1000000000, 0, 0, largest, &angle, &norm);
+    EXPECT_EQ(norm, (float)(int)(1000000000.0f / largest * 1.3));
+    Joystick::fromPoint(0, 30, 0, 0, past, &angle, &norm);
+    EXPECT_EQ(norm, 39.0f);
+}
+
 // Custom centres are placed where they were stored, truncated toward zero, on
 // the screen or off it.
 TEST_F(Sticks, CustomCentresArePlacedAsStoredTruncated) {

@@ -194,6 +194,9 @@ TEST_F(SoundManagerTest, AnErrorLeftByAnotherCallDoesNotFailALoad) {
 }
 
 TEST_F(SoundManagerTest, MissingFilePlaysNothingNotTheSoundLeftOnTheSource) {
+    // A failed load stays cached, silent: an earlier round of this test
+    // must not have loaded the missing sound already.
+    SoundManager::buffers.erase(kSounds + "no_such_sound.caf");
     int slot = sounds->nextSource;
     ALuint source = sounds->sources[slot];
     sounds->playSound(kSounds + "cling_long.caf");

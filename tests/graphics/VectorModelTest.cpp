@@ -172,7 +172,11 @@ TEST(VectorModel, CacheSharesModelsAndDropsOnlyTheRandomOnes) {
     VectorModel* variable = kept;
     VectorModel::loadFromLuaScriptInStaticVar("/data/graphics/shipSelectionBaseGraphic.lua", &variable);
     EXPECT_EQ(variable, kept);
-    VectorModel* empty = nullptr;
+    // The cache keeps the address of a variable it fills for good, as the
+    // game's are static: this one is too, so that no later drop writes into
+    // a test's finished stack.
+    static VectorModel* empty;
+    empty = nullptr;
     VectorModel::loadFromLuaScriptInStaticVar("/data/graphics/shipSelectionBaseGraphic.lua", &empty);
     EXPECT_EQ(empty, rebuilt);
 }

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Device.h"
 #include "core/Joysticks.h"
 #include "levelplay/SimulatedInput.h"
+#include "script/LuaRuntime.h"
+#include "support/StateGuards.h"
 
 namespace {
 
@@ -84,6 +87,38 @@ TEST(SimulatedInputSpec, ABadTimedLineIsToldByTheFileAndItsNumber) {
     std::string error;
     EXPECT_FALSE(input.parse("no such\x1b.txt", &error));
     EXPECT_EQ(error, "cannot read no such\\x1b.txt: No such file or directory");
+}
+
+// The pilot holds a finger at its stick's centre plus the push, both as large
+// as the stick: with the largest stick size the two add up past what an int
+// holds, and the finger still lands on the screen's edge.
+TEST(SimulatedInputPilot, AFullPushOfTheLargestSticksEndsOnTheScreensEdge) {
+    DeviceGuard device;
+    Device::joystickSize = 21474834.0f;  // the largest the placement takes
+    SavedValue<Joysticks::Settings (*)()> settings(Joysticks::readSettings, [] {
+        Joysticks::Settings bottom;
+        bottom.position = 0;
+        return bottom;
+    });
+    Joysticks sticks;
+    sticks.setPositionsOfJoysticksAccordingToPreferences();
+    ASSERT_EQ(sticks.lowStickCentre.x, 1717986688);
+    lua_State* L = luaL_newstate();
+    ASSERT_EQ(luaL_dostring(L, "levelTest = { pilot = function() return 0, 100, 90, 100 end }"), 0);
+    SimulatedInput input;
+    std::string error;
+    ASSERT_TRUE(input.parse("pilot", &error)) << error;
+    input.setPilotState(L);
+    int x[2], y[2];
+    input.touchesForStep(0, &sticks, x, y);
+    lua_close(L);
+    EXPECT_EQ(input.pilotError(), "");
+    // The move stick (the high one) pushed along +x, the shoot stick along +y.
+    int W = Device::screenWidth, H = Device::screenHeight;
+    EXPECT_EQ(x[0], W - 1);
+    EXPECT_EQ(y[0], 0);
+    EXPECT_EQ(x[1], W - 1);
+    EXPECT_EQ(y[1], H - 1);
 }
 
 }  // namespace

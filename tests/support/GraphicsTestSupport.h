@@ -3,7 +3,9 @@
 #pragma once
 
 #include <GLES/gl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -84,12 +86,19 @@ inline Pixels readPixels() {
     return p;
 }
 
-// Writes the pixels as an opaque PNG through the game's own writer.
+// Writes the pixels as an opaque PNG through the game's own writer, under a
+// name of this process's own renamed over the picture: the writer refuses a
+// name that another program is writing, and two copies of a test program
+// draw the same pictures at once.
 inline bool writePng(const Pixels& p, const std::string& path) {
     std::vector<unsigned char> opaque = p.rgba;
     for (size_t i = 3; i < opaque.size(); i += 4)
         opaque[i] = 255;
-    return platformWritePng(path, opaque.data(), p.width, p.height);
+    std::string part = path + "." + std::to_string(getpid()) + ".part";
+    if (platformWritePng(part, opaque.data(), p.width, p.height) && std::rename(part.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(part.c_str());
+    return false;
 }
 
 }  // namespace graphicstest

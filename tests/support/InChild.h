@@ -4,6 +4,7 @@
 #pragma once
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,4 +51,19 @@ inline std::string reportOfChild(const std::function<std::string()>& report, boo
     if (couldRun && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
         text += "(the child ended with status " + std::to_string(status) + ")";
     return text;
+}
+
+// Runs a test's body in a child process, for a body that starts the game: the
+// game starts once per process (its GL set-up, the models, fonts and sounds
+// it caches belong to the first start), so a test repeated in one program
+// starts each round in a process of its own. The child prints its failures
+// as they happen; the test fails when any check failed there, or when the
+// child ended another way.
+inline void inChildProcess(const std::function<void()>& body) {
+    std::string report = reportOfChild([&body] {
+        body();
+        return ::testing::Test::HasFailure() ? std::string("a check failed in the child process") : std::string();
+    });
+    if (!report.empty())
+        ADD_FAILURE() << report;
 }
