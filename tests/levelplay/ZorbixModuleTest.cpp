@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ModuleWorld.h"
+#include "actors/SnakeElement.h"
 #include "core/Device.h"
 #include "core/InnerDisk.h"
 #include "core/LargeBlocks.h"
@@ -255,10 +257,11 @@ TEST_F(ZorbixModule, LevelSizesAreTakenWithTheirGrids) {
 // A call that runs out of memory ends with a script error naming it, and
 // leaves nothing half made: a wall listed in init (the grid is made after
 // it) or while the level runs, a level size that the walls listed cannot
-// take. The injected limit refuses the blocks, which are
+// take, a snake too long. The injected limit refuses the blocks, which are
 // never taken.
 TEST_F(ZorbixModule, ACallThatRunsOutOfMemoryIsAScriptErrorNamingIt) {
     SavedValue<size_t> largest(LargeBlocks::largest, (size_t)1 << 20);
+    ASSERT_GT(20000 * sizeof(SnakeElement), LargeBlocks::largest);
     auto fails = [this](const std::string& call) {
         std::string error = run("zorbix." + call);
         std::string name = call.substr(0, call.find('('));
@@ -283,6 +286,15 @@ TEST_F(ZorbixModule, ACallThatRunsOutOfMemoryIsAScriptErrorNamingIt) {
     fails("newCollisionDisk(50, 50, 10)");
     fails("newCollisionInnerDisk(500, 50, 400)");
     EXPECT_EQ(listedShapes(), shapes);
+
+    // Each element of a snake is made on its own: the whole is asked for
+    // first. Any length is taken that memory holds.
+    int entities = entityCount();
+    fails("newSnake(500, 50, 0, 20000)");
+    EXPECT_EQ(entityCount(), entities);
+    EXPECT_EQ(eval("zorbix.getSnakeCount()"), "0");
+    LargeBlocks::largest = SIZE_MAX;
+    EXPECT_EQ(eval("zorbix.getSnakeCount(zorbix.newSnake(500, 50, 0, 20000))"), "20001");
 }
 
 // A name plays the wave file of its last three characters made "wav",
