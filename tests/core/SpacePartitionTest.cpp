@@ -265,7 +265,9 @@ TEST_F(Grids, AWallsLinksAreOneBlockAskedForFirst) {
     // default grid of 6 by 6.
     auto disk = [] { return std::unique_ptr<Disk>(new Disk(Coord(100, 100, 0), 30)); };
     LargeBlocks::largest = 9 * link - 1;
-    EXPECT_THROW(disk(), std::bad_alloc);
+    // Fatal, as the next: a grid whose walls are not refused would take the
+    // memory of the wide wall below.
+    ASSERT_THROW(disk(), std::bad_alloc);
     EXPECT_TRUE(sp->walls.shapes.empty());
     LargeBlocks::largest = 9 * link;
     std::unique_ptr<Disk> d = disk();
@@ -276,7 +278,7 @@ TEST_F(Grids, AWallsLinksAreOneBlockAskedForFirst) {
     LargeBlocks::largest = 0;
     level(2000, 1000);
     EXPECT_EQ(sp->walls.getFirstObject(inDisk), d.get()) << "filed in the links it was given";
-    EXPECT_THROW(disk(), std::bad_alloc) << "filed at once in the grid";
+    ASSERT_THROW(disk(), std::bad_alloc) << "filed at once in the grid";
     EXPECT_EQ(sp->walls.shapes.size(), 1u);
     d.reset();
 
