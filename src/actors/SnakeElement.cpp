@@ -12,6 +12,7 @@
 
 #include "actors/EnemyKit.h"
 #include "core/Game.h"
+#include "core/LargeBlocks.h"
 #include "graphics/VectorModel.h"
 
 VectorModel* SnakeElement::vm = nullptr;
@@ -51,10 +52,16 @@ SnakeElement::SnakeElement(Coord p, float a, int n, SnakeElement* prev, Single)
     }
 }
 
+int SnakeElement::followersThatFit(int n) {
+    // The elements are made one by one: a system that overcommits would
+    // grant each and end the process once a snake too long were written.
+    if (n > 0)
+        LargeBlocks::makeSureOf((size_t)n * sizeof(SnakeElement));
+    return n;
+}
+
 SnakeElement::SnakeElement(Coord p, float a, int n, SnakeElement* prev)
-    : SnakeElement(p, a, n > MAX_LENGTH ? MAX_LENGTH : n, prev, Single()) {
-    if (n > MAX_LENGTH)
-        n = MAX_LENGTH;
+    : SnakeElement(p, a, followersThatFit(n), prev, Single()) {
     SnakeElement* last = this;
     for (int k = n - 1; k >= 0; k--) {
         SnakeElement* e = new SnakeElement(p, a, k, last, Single());

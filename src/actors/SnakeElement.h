@@ -9,10 +9,9 @@ class VectorModel;
 
 class SnakeElement : public ReactsToWeaponOrPlayer {
 public:
-    static constexpr int MAX_LENGTH = 10000;
-
-    // Makes this element and the n behind it (n held at 10,000), registered
-    // head first; the angle in radians.
+    // Makes this element and the n behind it, registered head first; the
+    // angle in radians. Throws std::bad_alloc, before anything is made, when
+    // the memory of the n elements cannot be had in one block (LargeBlocks).
     SnakeElement(Coord position, float angle, int n, SnakeElement* previous);
     ~SnakeElement() override;
 
@@ -52,4 +51,6 @@ private:
     struct Single {};
     // One element without followers; n is what would follow it.
     SnakeElement(Coord position, float angle, int n, SnakeElement* previous, Single);
+    // n, once the memory of n elements is known to be there.
+    static int followersThatFit(int n);
 };

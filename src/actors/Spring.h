@@ -15,8 +15,10 @@ public:
     // Any type but ROPE acts as BAND. The strength must be accepted.
     Spring(Coord anchor, Spring::Type type, float strength);
 
-    // A strength of 0 or below would divide by zero or turn the band inside out.
-    static bool acceptsStrength(float strength) { return strength > 0.0f; }
+    // A strength of 0 would divide by zero. A negative one is taken as the
+    // formulas give it: the band then pushes the player away, the rope pulls
+    // it in within its free length and leaves it free beyond.
+    static bool acceptsStrength(float strength) { return strength != 0.0f; }
 
     void draw() override;
     void update() override;

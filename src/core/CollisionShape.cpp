@@ -61,10 +61,3 @@ bool ShapeRaster::floodFill(int x, int y) {
     }
     return reachedBorder;
 }
-
-void ShapeRaster::fileInto(WallsSpacePartitioner* w, CollisionShape* shape) {
-    for (int j = 0; j < height; j++)
-        for (int i = 0; i < width; i++)
-            if (bytes[i + width * j] != 2)
-                w->addToCell(x0 - 2 + i, y0 - 2 + j, shape);
-}

@@ -7,6 +7,7 @@
 #include "core/Coord.h"
 
 class WallsSpacePartitioner;
+struct ShapeRaster;
 
 class CollisionShape {
 public:
@@ -24,10 +25,10 @@ public:
     virtual float getHighestPoint() = 0;
     virtual float getLeftMostPoint() = 0;
     virtual float getLowestPoint() = 0;
-    // Shapes that know how to fill file themselves into the cells they cover;
-    // the others are filed into every cell of their bounding box.
-    virtual bool knowsHowToFill() { return false; }
-    virtual void fillSP(WallsSpacePartitioner* w) {}
+    // The wall cells the shape covers, marked on a raster (see ShapeRaster);
+    // false for a shape that makes none, which is filed into every cell of
+    // its bounding box.
+    virtual bool rasterize(ShapeRaster& r) { return false; }
     virtual void draw() = 0;
 
     static void init(WallsSpacePartitioner* w) { wsp = w; }
@@ -74,6 +75,5 @@ struct ShapeRaster {
     // Turns the 4-connected region of zero bytes around (x, y) into 2.
     // Returns true when the region reaches the raster's border.
     bool floodFill(int x, int y);
-    // Files the shape into every wall cell of the raster not marked 2, row by row.
-    void fileInto(WallsSpacePartitioner* w, CollisionShape* shape);
+    // The shape covers every wall cell of the raster not marked 2.
 };

@@ -38,12 +38,9 @@ static void markCircle(ShapeRaster& r, float radius, int density) {
     }
 }
 
-void InnerDisk::fillSP(WallsSpacePartitioner* w) {
-    ShapeRaster r;
-    if (!(radius >= 0.0f) || !r.make(getLeftMostPoint(), getLowestPoint(), getRightMostPoint(), getHighestPoint())) {
-        w->fillBoundingBox(this);
-        return;
-    }
+bool InnerDisk::rasterize(ShapeRaster& r) {
+    if (!(radius >= 0.0f) || !r.make(getLeftMostPoint(), getLowestPoint(), getRightMostPoint(), getHighestPoint()))
+        return false;
     markCircle(r, radius, 1);
     // A large circle's points lie more than a cell apart and the fill leaks
     // out through the gaps (the whole box would become floor). Such a circle
@@ -55,5 +52,5 @@ void InnerDisk::fillSP(WallsSpacePartitioner* w) {
         std::fill(r.bytes.begin(), r.bytes.end(), 0);
         markCircle(r, radius, density);
     }
-    r.fileInto(w, this);
+    return true;
 }

@@ -18,8 +18,7 @@ public:
     float getHighestPoint() override { return centre.y + radius; }
     float getLeftMostPoint() override { return centre.x - radius; }
     float getLowestPoint() override { return centre.y - radius; }
-    bool knowsHowToFill() override { return true; }
-    void fillSP(WallsSpacePartitioner* w) override;
+    bool rasterize(ShapeRaster& r) override;
     void draw() override {}
 
     Coord centre;

@@ -85,12 +85,9 @@ static void fillLine(ShapeRaster& r, Coord a, Coord b) {
     }
 }
 
-void Quad::fillSP(WallsSpacePartitioner* w) {
-    ShapeRaster r;
-    if (!r.make(getLeftMostPoint(), getLowestPoint(), getRightMostPoint(), getHighestPoint())) {
-        w->fillBoundingBox(this);
-        return;
-    }
+bool Quad::rasterize(ShapeRaster& r) {
+    if (!r.make(getLeftMostPoint(), getLowestPoint(), getRightMostPoint(), getHighestPoint()))
+        return false;
     auto cell = [&](const Coord& p) {
         return Coord(p.x / WallsSpacePartitioner::CELL_SIZE - r.x0, p.y / WallsSpacePartitioner::CELL_SIZE - r.y0,
                      0.0f);
@@ -100,7 +97,7 @@ void Quad::fillSP(WallsSpacePartitioner* w) {
     fillLine(r, cell(corner3), cell(corner4));
     fillLine(r, cell(corner4), cell(corner1));
     r.floodFill(0, 0);
-    r.fileInto(w, this);
+    return true;
 }
 
 void Quad::draw() {

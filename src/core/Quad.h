@@ -21,8 +21,7 @@ public:
     float getHighestPoint() override;
     float getLeftMostPoint() override;
     float getLowestPoint() override;
-    bool knowsHowToFill() override { return true; }
-    void fillSP(WallsSpacePartitioner* w) override;
+    bool rasterize(ShapeRaster& r) override;
     void draw() override;
 
     Coord corner1, corner2, corner3, corner4;

@@ -1,6 +1,7 @@
 // The wall grid: square cells (CELL_SIZE units) holding chains of collision shapes.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/CollisionShape.h"
@@ -26,16 +27,23 @@ public:
     void unInit();
     // Reserves the cells of a grid of that size (GridCells::reserve) for the
     // next init of a size with as many cells; false when they cannot be
-    // allocated.
+    // allocated. While there is no grid it also allocates, for that grid,
+    // the links of every listed shape and of those listed later (see
+    // addObject); when they cannot be allocated it throws std::bad_alloc
+    // and keeps the links, and the grid they are for, that it had.
     bool reserve(int width, int height);
     // Files every listed shape, in list order.
     void fill();
-    Link* newLink();
 
-    // Lists the shape (and files it at once when the grid exists).
+    // Lists the shape, with a link for every cell it is filed in, all in one
+    // block (LargeBlocks), and files it at once when the grid exists. While
+    // there is none the links are those of the grid last reserved or made,
+    // or of a level that never sets its size (100 by 100): fill finds them
+    // allocated when the grid is that one. Throws std::bad_alloc, listing
+    // nothing, when the links cannot be allocated.
     void addObject(CollisionShape* shape);
-    // Unlists the shape and clears every link it filed; a shape that is not
-    // listed here (removed already, or never added) changes nothing.
+    // Unlists the shape, clears every link it filed and frees them; a shape
+    // that is not listed here (removed already, or never added) changes nothing.
     void removeObject(CollisionShape* shape);
 
     // The first shape of the point's cell that contains the point; null when
@@ -56,12 +64,6 @@ public:
         return nullptr;
     }
     Link* getLink(int column, int row);
-    // Address of a cell's head; null outside the grid.
-    Link** getPtrToLink(int column, int row);
-    // Prepends a link to the shape in the cell; cells outside the grid are skipped.
-    void addToCell(int column, int row, CollisionShape* shape);
-    // Files the shape into every grid cell of its bounding box.
-    void fillBoundingBox(CollisionShape* shape);
     void draw();
 
     int getColumns() { return columns; }
@@ -73,7 +75,29 @@ public:
     std::vector<CollisionShape*> shapes;
 
 private:
-    void fillWithASingleCollisionShape(CollisionShape* shape);
+    // The links of one shape, in one block, one for each cell it is filed in.
+    class LinkBlock {
+    public:
+        LinkBlock() {}
+        LinkBlock(const LinkBlock&) = delete;
+        LinkBlock& operator=(const LinkBlock&) = delete;
+        LinkBlock(LinkBlock&& other) noexcept;
+        LinkBlock& operator=(LinkBlock&& other) noexcept;
+        ~LinkBlock();
+        // Exactly count links, whose contents are left to the filing; throws
+        // std::bad_alloc, keeping those held, when they cannot be allocated.
+        void hold(size_t count);
+        Link* data() const { return links; }
+
+    private:
+        Link* links = nullptr;
+        size_t size = 0;
+    };
+    struct Cover;
+
+    // The links a shape needs in a grid of columns by rows.
+    static size_t linksIn(const Cover& cover, int columns, int rows);
+    void file(const Cover& cover, CollisionShape* shape, LinkBlock& block);
     // The head of a cell inside the grid (whose indices are not negative).
     Link** cellAt(size_t column, size_t row) { return grid.data() + row * (unsigned)columns + column; }
 
@@ -83,9 +107,9 @@ private:
     // columns and rows as exclusive bounds of a cell quotient; -1 with no grid.
     double columnBound = -1.0;
     double rowBound = -1.0;
-    int width = 0;
-    int height = 0;
     size_t cellCount = 0;
-    int nextFreeLink = 0;
-    std::vector<Link*> linkPool;  // owned; links are made four at a time
+    // The grid the links of shapes listed while there is none are for.
+    int plannedColumns = 100 / CELL_SIZE + 1;
+    int plannedRows = 100 / CELL_SIZE + 1;
+    std::vector<LinkBlock> blocks;  // the links of shapes[i], owned
 };

@@ -1,8 +1,26 @@
 // The script module `zorbix`: its registration table, in the module's fixed order.
 #include "levelplay/lzorbixlib.h"
 
+#include <new>
+
+static const char* nameOf(lua_CFunction f);
+
+// Every function is called through this guard: a call that runs out of memory
+// (a wall, a grid, an entity) raises a script error naming it. The exception
+// is caught here, before it can reach Lua's frames (compiled as C), and the
+// error, which unwinds with longjmp, is raised once the handler has ended:
+// no frame it crosses then holds an object with a destructor.
+template <lua_CFunction F>
+static int guarded(lua_State* L) {
+    try {
+        return F(L);
+    } catch (const std::bad_alloc&) {
+    }
+    return luaL_error(L, "%s: not enough memory", nameOf(guarded<F>));
+}
+
 // clang-format off
-#define ZORBIX_FUNCTION(name) {#name, zorbix_##name}
+#define ZORBIX_FUNCTION(name) {#name, guarded<zorbix_##name>}
 
 // One function a line, in the module's order.
 static const luaL_Reg zorbixlib[] = {
@@ -147,6 +165,13 @@ static const luaL_Reg zorbixlib[] = {
     {nullptr, nullptr}
 };
 // clang-format on
+
+static const char* nameOf(lua_CFunction f) {
+    for (const luaL_Reg* r = zorbixlib; r->name; r++)
+        if (r->func == f)
+            return r->name;
+    return "?";
+}
 
 const luaL_Reg* zorbixRegistrationTable() { return zorbixlib; }
 

@@ -2,10 +2,12 @@
 // the speed divisor and a type outside the table.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "BossRockAndDrifterTestSupport.h"
 #include "actors/Brownian.h"
+#include "script/LuaRuntime.h"
 
 using actortest::Arena;
 using actortest::DrawCounter;
@@ -87,17 +89,22 @@ TEST(Brownian, DivisorIs30AfterResetAndZeroIsIgnored) {
     EXPECT_EQ(Brownian::speedDivisor, 30.0f);
 }
 
-// A negative divisor is taken: the same draws give the opposite run.
+// A negative divisor is taken, as a script sets it: the same draws give the
+// opposite run.
 TEST(Brownian, ANegativeDivisorReversesItsRuns) {
     SavedValue<float> divisor(Brownian::speedDivisor, 15.0f);
-    auto runWith = [](float d) {
+    auto runWith = [](int d) {
         Arena arena(4000, 4000);
-        Brownian::setSpeedDivisor(d);
+        lua_State* L = luaL_newstate();
+        luaopen_zorbix(L);
+        std::string call = "zorbix.setBrownianSpeedDivisor(" + std::to_string(d) + ")";
+        EXPECT_EQ(luaL_dostring(L, call.c_str()), 0) << call;
+        lua_close(L);
         Brownian* b = new Brownian(at(2000, 2000), 3);
         arena.run(100);
         return std::make_pair(b->velocity, b->position);
     };
-    auto forward = runWith(30.0f), backward = runWith(-30.0f), slow = runWith(-60.0f);
+    auto forward = runWith(30), backward = runWith(-30), slow = runWith(-60);
     ASSERT_NE(forward.first.x, 0.0f);
     EXPECT_EQ(backward.first.x, -forward.first.x);
     EXPECT_EQ(backward.first.y, -forward.first.y);

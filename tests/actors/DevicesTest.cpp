@@ -26,12 +26,20 @@ struct SpringCase {
 
 TEST(Spring, PullAndPushByType) {
     const SpringCase cases[] = {
-        {Spring::ROPE, 1.0f, 50.0f, 0.0f},                                           // free within 100
-        {Spring::ROPE, 1.0f, 99.0f, 0.0f},    {Spring::ROPE, 1.0f, 300.0f, -10.0f},  // pulled: -0.05 * 200
-        {Spring::ROPE, 2.0f, 300.0f, 0.0f},                                          // L = 150 is within 100 * strength
-        {Spring::ROPE, 2.0f, 500.0f, -2.5f},                                         // L = 250: -0.05 * 50
-        {Spring::BAND, 1.0f, 50.0f, 2.5f},                                           // pushed out toward 100
-        {Spring::BAND, 1.0f, 300.0f, -10.0f}, {7, 1.0f, 50.0f, 2.5f},                // an unknown type acts as a band
+        {Spring::ROPE, 1.0f, 50.0f, 0.0f},  // free within 100
+        {Spring::ROPE, 1.0f, 99.0f, 0.0f},
+        {Spring::ROPE, 1.0f, 300.0f, -10.0f},  // pulled: -0.05 * 200
+        {Spring::ROPE, 2.0f, 300.0f, 0.0f},    // L = 150 is within 100 * strength
+        {Spring::ROPE, 2.0f, 500.0f, -2.5f},   // L = 250: -0.05 * 50
+        {Spring::BAND, 1.0f, 50.0f, 2.5f},     // pushed out toward 100
+        {Spring::BAND, 1.0f, 300.0f, -10.0f},
+        {7, 1.0f, 50.0f, 2.5f},  // an unknown type acts as a band
+        // A negative strength, by the same formulas: L = -distance.
+        {Spring::ROPE, -1.0f, 50.0f, -2.5f},   // L = -50 is not below -100: F = 50, pulled in
+        {Spring::ROPE, -1.0f, 300.0f, 0.0f},   // L = -300 is: free beyond 100
+        {Spring::ROPE, -2.0f, 300.0f, -2.5f},  // L = -150 is not below -200: F = 50
+        {Spring::BAND, -1.0f, 50.0f, 7.5f},    // F = -150: pushed away
+        {Spring::BAND, -1.0f, 300.0f, 20.0f},  // F = -400
     };
     for (const SpringCase& c : cases) {
         SCOPED_TRACE(c.type * 1000 + c.startDistance + c.strength);
@@ -41,7 +49,7 @@ TEST(Spring, PullAndPushByType) {
         s->update();
         EXPECT_NEAR(Player::getCoord().x, 1000 + c.startDistance + c.moved, 1e-3);
         EXPECT_EQ(Player::getCoord().y, 1000.0f);
-        EXPECT_GT(s->stretch, 0.0f);
+        EXPECT_FLOAT_EQ(s->stretch, c.startDistance / c.strength / 200.0f);
     }
 }
 
@@ -57,10 +65,13 @@ TEST(Spring, PlayerOnTheAnchorStays) {
     EXPECT_EQ(s->stretch, 0.0001f);
 }
 
-TEST(Spring, StrengthMustBePositive) {
+// Only 0, which the length divides by, is refused.
+TEST(Spring, OnlyAStrengthOf0IsRefused) {
     EXPECT_FALSE(Spring::acceptsStrength(0.0f));
-    EXPECT_FALSE(Spring::acceptsStrength(-1.0f));
+    EXPECT_FALSE(Spring::acceptsStrength(-0.0f));
     EXPECT_TRUE(Spring::acceptsStrength(1.0f / 255.0f));
+    EXPECT_TRUE(Spring::acceptsStrength(-1.0f / 255.0f));
+    EXPECT_TRUE(Spring::acceptsStrength(-8421504.0f));
 }
 
 // Touched, the fan blows for 18 steps (33/2.8 down to -1/2.8 a step), then

@@ -121,11 +121,12 @@ TEST(Snake, ContactRemovesTheWholeSnake) {
     }
 }
 
+// Every length is taken: n followers make n + 1 elements.
 TEST(Snake, LongChainsAreHeldAndWalkedWithoutRecursion) {
     Arena arena(4096, 4096);
     Player* p = new Player(Coord(100, 100, 0));
-    SnakeElement* head = new SnakeElement(Coord(2000, 2000, 0), 0, 100000, nullptr);
-    EXPECT_EQ(SnakeElement::count, SnakeElement::MAX_LENGTH + 1);
+    SnakeElement* head = new SnakeElement(Coord(2000, 2000, 0), 0, 20000, nullptr);
+    EXPECT_EQ(SnakeElement::count, 20001);
     arena.step();
     SnakeElement* middle = head;
     for (int i = 0; i < 5000; i++)

@@ -3,15 +3,19 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "core/Disk.h"
 #include "core/Entity.h"
 #include "core/InnerDisk.h"
+#include "core/LargeBlocks.h"
 #include "core/Quad.h"
 #include "core/ReactsToWeaponOrPlayer.h"
 #include "core/SpacePartition.h"
+#include "support/StateGuards.h"
 #include "support/TestTarget.h"
 
 namespace {
@@ -246,6 +250,52 @@ TEST_F(Grids, RemovalClearsEveryLinkAndIsSafeToRepeat) {
     Coord inKeep(50, 50, 0);
     EXPECT_EQ(sp->walls.getFirstObject(inKeep), &keep);
     sp->walls.removeObject(&keep);
+}
+
+// A wall takes one link for each cell it is filed in, all in one block asked
+// for before anything is filed: a refusal lists nothing and files nothing.
+// While there is no grid the block is for the grid last reserved (100 by 100
+// before any), and a reservation asks again for every listed wall. The
+// blocks are refused here by the injected limit, never taken.
+TEST_F(Grids, AWallsLinksAreOneBlockAskedForFirst) {
+    const size_t link = sizeof(Link);
+    SavedValue<size_t> largest(LargeBlocks::largest);
+    Coord inDisk(100, 100, 0);
+    // Filed by its box, 70 to 130: cells 3 to 6 each way, 3 to 5 in the
+    // default grid of 6 by 6.
+    auto disk = [] { return std::unique_ptr<Disk>(new Disk(Coord(100, 100, 0), 30)); };
+    LargeBlocks::largest = 9 * link - 1;
+    // Fatal, as the next: a grid whose walls are not refused would take the
+    // memory of the wide wall below.
+    ASSERT_THROW(disk(), std::bad_alloc);
+    EXPECT_TRUE(sp->walls.shapes.empty());
+    LargeBlocks::largest = 9 * link;
+    std::unique_ptr<Disk> d = disk();
+    ASSERT_EQ(sp->walls.shapes.size(), 1u);
+    EXPECT_THROW(sp->reserveGrids(Coord(2000, 1000, 0)), std::bad_alloc);
+    LargeBlocks::largest = 16 * link;
+    ASSERT_EQ(sp->reserveGrids(Coord(2000, 1000, 0)), SpacePartition::Grids::Reserved);
+    LargeBlocks::largest = 0;
+    level(2000, 1000);
+    EXPECT_EQ(sp->walls.getFirstObject(inDisk), d.get()) << "filed in the links it was given";
+    ASSERT_THROW(disk(), std::bad_alloc) << "filed at once in the grid";
+    EXPECT_EQ(sp->walls.shapes.size(), 1u);
+    d.reset();
+
+    // A wall along the one row of the widest level: 107,374,177 cells,
+    // whichever grid it is listed for.
+    const size_t row = 107374177;
+    auto acrossTheRow = [] {
+        return std::unique_ptr<Quad>(
+            new Quad(Coord(0, 0, 0), Coord(0, 10, 0), Coord(2147483520.0f, 10, 0), Coord(2147483520.0f, 0, 0), 0));
+    };
+    LargeBlocks::largest = row * link - 1;
+    sp->unInit();
+    ASSERT_EQ(sp->reserveGrids(Coord(2147483520.0f, 0, 0)), SpacePartition::Grids::Reserved);
+    EXPECT_THROW(acrossTheRow(), std::bad_alloc) << "listed for the grid reserved";
+    level(2147483520.0f, 0);
+    EXPECT_THROW(acrossTheRow(), std::bad_alloc) << "filed at once";
+    EXPECT_TRUE(sp->walls.shapes.empty());
 }
 
 TEST_F(Grids, ShapesPastTheEdgesAreClipped) {

@@ -57,10 +57,10 @@ TEST_F(ZorbixEnemies, VariantsAndRefusals) {
     // Counts that select no variant, and values the actors refuse: the null
     // handle, nothing made.
     int before = entityCount();
-    for (const char* call : {"newMotherShip(0, 0)", "newMotherShip(0, 0, 40, 1, 2)", "newMotherShip(0, 0, 0)",
-                             "newMotherShip(0, 0, -40, 5)", "newSpring(0, 0, 1, 2, 3)", "newSpring(0)",
-                             "newSpring(0, 0, 0, 0)", "newSpring(0, 0, 1, -255)", "newOptimizedBAF(0, 0, 12)",
-                             "newOptimizedBAF(0, 0, -1)", "newSucider(0)", "newSucider(0, 0, 1, 2, 3)"}) {
+    for (const char* call :
+         {"newMotherShip(0, 0)", "newMotherShip(0, 0, 40, 1, 2)", "newMotherShip(0, 0, 0)",
+          "newMotherShip(0, 0, -40, 5)", "newSpring(0, 0, 1, 2, 3)", "newSpring(0)", "newSpring(0, 0, 0, 0)",
+          "newOptimizedBAF(0, 0, 12)", "newOptimizedBAF(0, 0, -1)", "newSucider(0)", "newSucider(0, 0, 1, 2, 3)"}) {
         EXPECT_TRUE(isNull(call)) << call;
         EXPECT_EQ(entityCount(), before) << call;
     }
@@ -75,11 +75,10 @@ TEST_F(ZorbixEnemies, VariantsAndRefusals) {
         const char* call;
         int type;
         float strength;
-    } springs[] = {{"newSpring(0, 0)", Spring::BAND, 1.0f},
-                   {"newSpring(0, 0, 1)", Spring::ROPE, 1.0f},
-                   {"newSpring(0, 0, 1, 510)", Spring::ROPE, 2.0f},
-                   {"newSpring(0, 0, 7, 51)", Spring::BAND, 0.2f},
-                   {"newSpring(0, 0, -1)", Spring::BAND, 1.0f}};
+    } springs[] = {{"newSpring(0, 0)", Spring::BAND, 1.0f},         {"newSpring(0, 0, 1)", Spring::ROPE, 1.0f},
+                   {"newSpring(0, 0, 1, 510)", Spring::ROPE, 2.0f}, {"newSpring(0, 0, 7, 51)", Spring::BAND, 0.2f},
+                   {"newSpring(0, 0, -1)", Spring::BAND, 1.0f},     {"newSpring(0, 0, 1, -255)", Spring::ROPE, -1.0f},
+                   {"newSpring(0, 0, 0, -51)", Spring::BAND, -0.2f}};
     for (const SpringRow& r : springs) {
         Spring* s = object<Spring>("zorbix." + std::string(r.call));
         ASSERT_NE(s, nullptr) << r.call;

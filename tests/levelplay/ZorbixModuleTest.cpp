@@ -5,17 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ModuleWorld.h"
+#include "actors/SnakeElement.h"
 #include "core/Device.h"
 #include "core/InnerDisk.h"
+#include "core/LargeBlocks.h"
 #include "core/Quad.h"
 #include "graphics/Explosion.h"
 #include "levelplay/LuaEntity.h"
 #include "levelplay/lzorbixlib.h"
+#include "support/StateGuards.h"
 
 namespace {
 
@@ -248,6 +252,49 @@ TEST_F(ZorbixModule, LevelSizesAreTakenWithTheirGrids) {
               "");
     Entity::updateAll();
     EXPECT_EQ(eval("zorbix.getEntityX(e)"), "99990") << "pushed out to the rim, in float";
+}
+
+// A call that runs out of memory ends with a script error naming it, and
+// leaves nothing half made: a wall listed in init (the grid is made after
+// it) or while the level runs, a level size that the walls listed cannot
+// take, a snake too long. The injected limit refuses the blocks, which are
+// never taken.
+TEST_F(ZorbixModule, ACallThatRunsOutOfMemoryIsAScriptErrorNamingIt) {
+    SavedValue<size_t> largest(LargeBlocks::largest, (size_t)1 << 20);
+    ASSERT_GT(20000 * sizeof(SnakeElement), LargeBlocks::largest);
+    auto fails = [this](const std::string& call) {
+        std::string error = run("zorbix." + call);
+        std::string name = call.substr(0, call.find('('));
+        EXPECT_NE(error.find(name + ": not enough memory"), std::string::npos) << call << ": " << error;
+    };
+    partition->unInit();
+    // Along the first row: 100,001 links in the first level, 51 in the second.
+    const std::string alongTheRow = "newCollisionQuad(0, 0, 0, 10, 2000000, 10, 2000000, 0)";
+    ASSERT_EQ(run("zorbix.setMapBoundaries(2000000, 100)"), "");
+    fails(alongTheRow);
+    EXPECT_EQ(listedShapes(), 0);
+    ASSERT_EQ(run("zorbix.setMapBoundaries(1000, 100)"), "");
+    ASSERT_EQ(run("zorbix." + alongTheRow), "");
+    fails("setMapBoundaries(2000000, 100)");
+    EXPECT_EQ(SpacePartition::boundaries.x, 1000.0f);
+    ASSERT_EQ(run("zorbix." + alongTheRow), "") << "the level kept its size";
+    int shapes = listedShapes();
+    ASSERT_EQ(shapes, 2);
+
+    partition->initWithTheLoadedMap();
+    LargeBlocks::largest = 0;
+    fails("newCollisionDisk(50, 50, 10)");
+    fails("newCollisionInnerDisk(500, 50, 400)");
+    EXPECT_EQ(listedShapes(), shapes);
+
+    // Each element of a snake is made on its own: the whole is asked for
+    // first. Any length is taken that memory holds.
+    int entities = entityCount();
+    fails("newSnake(500, 50, 0, 20000)");
+    EXPECT_EQ(entityCount(), entities);
+    EXPECT_EQ(eval("zorbix.getSnakeCount()"), "0");
+    LargeBlocks::largest = SIZE_MAX;
+    EXPECT_EQ(eval("zorbix.getSnakeCount(zorbix.newSnake(500, 50, 0, 20000))"), "20001");
 }
 
 // A name plays the wave file of its last three characters made "wav",
