@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "core/DocumentsFolder.h"
 #include "support/FolderHolder.h"
 #include "support/InChild.h"
+#include "support/ScratchDocuments.h"
 #include "support/TempGameDir.h"
 
 TEST(DocumentsFolder, NoOutputGoesIntoIt) {
@@ -250,4 +252,61 @@ TEST(DocumentsFolder, TheFirstSaveSweepsWhatKilledSavesLeft) {
     EXPECT_EQ(names, (std::vector<std::string>{"prefs.txt", "notes.txt.tmp.0123456789abcdef",
                                                "achievements.txt.tmp.0123456789ABCDEF",
                                                "local_scores.txt.tmp.1111111111111111"}));
+}
+
+// The opens of a folder itself that inotify saw on watch, each a listing (a
+// descriptor of its own, read from its start); -1 when they cannot be read.
+// The closes are watched too, so that no two opens come one after the other,
+// which inotify would give as one.
+static int folderOpens(int watch) {
+    int opens = 0;
+    alignas(struct inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;) {
+            const struct inotify_event* event = reinterpret_cast<const struct inotify_event*>(at);
+            if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
+                opens++;
+            at += sizeof(struct inotify_event) + event->len;
+        }
+    return errno == EAGAIN ? opens : -1;
+}
+
+// A held folder is listed once, at the first save, for what killed saves
+// left; the saves after it clear their own names without listing it, however
+// many they are.
+TEST(DocumentsFolder, SavesIntoAHeldFolderListItOnce) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    std::string failed = reportOfChild([&]() -> std::string {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal))
+            return "not held: " + refusal;
+        int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, data.c_str(), IN_OPEN | IN_CLOSE_NOWRITE) < 0)
+            return std::string("no watch: ") + strerror(errno);
+        for (const char* name : {"prefs.txt", "replay_local_1.txt", "prefs.txt", "achievements.txt", "prefs.txt"})
+            if (!writeDocumentBytes(name, "mine\n"))
+                return std::string("not saved: ") + name;
+        int listings = folderOpens(watch);
+        close(watch);
+        return listings == 1 ? "" : "listed " + std::to_string(listings) + " times";
+    });
+    EXPECT_EQ(failed, "");
+}
+
+// The test program's own documents folder goes with the process that made it
+// alone: a child forked from it that ends through exit(), as a death test's
+// child does, leaves the folder to the program.
+TEST(DocumentsFolder, TheProgramsScratchFolderOutlivesItsChildren) {
+    const std::string folder = scratchdocuments::folder();
+    ASSERT_FALSE(folder.empty());
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    struct stat info;
+    EXPECT_TRUE(stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) << folder << " was removed";
 }
