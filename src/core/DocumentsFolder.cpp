@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -76,62 +75,51 @@ static std::string inUseElsewhere(const std::string& folder) {
            " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run its own)";
 }
 
+// The line of a folder that cannot be made, mkdir's cause.
+static std::string cannotBeMade(const std::string& folder, int cause) {
+    return "the documents folder " + escaped(folder) + " cannot be made: " + strerror(cause) +
+           " (ZORBIX_DOCUMENTS names another)";
+}
+
 bool DocumentsFolder::hold(std::string* refusal) {
+    if (held())
+        return true;
     std::string named = namedFolder();
-    if (held() || named.empty())
+    if (named.empty()) {
+        *refusal = cannotBeMade("data", errno != 0 ? errno : ENOENT);
+        return false;
+    }
+    // A missing folder is made now, so that it is held before anything is
+    // read from it. What stands at its name and is no folder (a file, a
+    // dangling link) fails the open with ENOTDIR or ENOENT: mkdir's EEXIST
+    // is the cause told then.
+    int made = mkdir(named.c_str(), 0777) == 0 ? 0 : errno;
+    int cause = holdFolder(named, &folder);
+    if (cause == 0) {
+        heldPath = named;
         return true;
-    // A missing folder is made now, so that it can be held before anything
-    // is read from it. One that cannot be made runs unheld, as does a name
-    // that is no folder (a file, a dangling link), until a step finds it.
-    holdWanted = true;
-    if (mkdir(named.c_str(), 0777) != 0 && errno != EEXIST)
-        return true;
-    int cause = holdLate(false);
-    if (cause == 0 || cause == ENOENT || cause == ENOTDIR)
-        return true;
-    holdWanted = false;
-    *refusal = cause == EWOULDBLOCK ? inUseElsewhere(named)
-                                    : "the documents folder " + escaped(named) + " cannot be held: " + strerror(cause);
+    }
+    if (made != 0 && (cause == ENOENT || cause == ENOTDIR))
+        *refusal = cannotBeMade(named, made);
+    else if (cause == EWOULDBLOCK)
+        *refusal = inUseElsewhere(named);
+    else
+        *refusal = "the documents folder " + escaped(named) + " cannot be held: " + strerror(cause);
     return false;
 }
 
-// Makes a missing folder for a save; one that cannot be made (a dangling link
-// at its name, say) fails the open that follows with the real cause.
+// Makes a missing folder for a save of a run that holds none (the tests); one
+// that cannot be made (a dangling link at its name, say) fails the open that
+// follows with the real cause.
 static void makeWhenMissing(const std::string& folder) {
     struct stat info;
     if (stat(folder.c_str(), &info) != 0 && errno == ENOENT)
         mkdir(folder.c_str(), 0777);
 }
 
-int DocumentsFolder::holdLate(bool make) const {
-    std::string named = namedFolder();
-    if (named.empty())
-        return EIO;
-    if (make)
-        makeWhenMissing(named);
-    int fd = -1;
-    int cause = holdFolder(named, &fd);
-    if (cause == 0) {
-        folder = fd;
-        heldPath = named;
-        holdWanted = false;
-    }
-    return cause;
-}
-
 int DocumentsFolder::acquire(bool make) const {
     if (held())
         return folder;
-    // A run that could not make its folder at its start takes the hold as
-    // soon as the folder is there: no step goes into a folder another
-    // process holds.
-    if (holdWanted) {
-        int cause = holdLate(make);
-        if (cause == 0)
-            return folder;
-        errno = cause;
-        return -1;
-    }
     std::string named = namedFolder();
     if (named.empty()) {
         errno = EIO;
@@ -169,9 +157,6 @@ bool DocumentsFolder::read(const std::string& name, size_t maxBytes, std::string
         out->clear();
         *openError = errno != 0 ? errno : EIO;
         *why = strerror(*openError);
-        // Not read: once the folder is held, what stands there is kept.
-        if (holdWanted && std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
-            unreadBeforeHold.push_back(name);
         return false;
     }
     bool read = readFileBytesNoWaitAt(fd, name, maxBytes, out, why, openError);
@@ -182,10 +167,6 @@ bool DocumentsFolder::read(const std::string& name, size_t maxBytes, std::string
         *openError = 0;
         *why = "it is a socket";
     }
-    // Read now, as any held run reads it.
-    if (*openError == 0 || *openError == ENOENT)
-        unreadBeforeHold.erase(std::remove(unreadBeforeHold.begin(), unreadBeforeHold.end(), name),
-                               unreadBeforeHold.end());
     release(fd);
     return read;
 }
@@ -253,24 +234,10 @@ int DocumentsFolder::remove(const std::string& name) const {
     return result == 0 ? 0 : -1;
 }
 
-bool DocumentsFolder::standsUnread(const std::string& name) const {
-    if (std::find(unreadBeforeHold.begin(), unreadBeforeHold.end(), name) == unreadBeforeHold.end())
-        return false;
-    int fd = acquire(true);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    bool stands = fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    release(fd);
-    return stands;
-}
-
 std::string DocumentsFolder::whyNotSaved(int cause) const {
     struct stat info;
     if (held() && fstat(folder, &info) == 0 && info.st_nlink == 0)
         return "the documents folder " + escaped(heldPath) + " is gone: it was removed while this run held it";
-    if (cause == EWOULDBLOCK && holdWanted)
-        return inUseElsewhere(namedFolder());
     return strerror(cause);
 }
 
@@ -450,12 +417,9 @@ bool tellKeptNotSaved(std::string name, const KeptDocument& kept) {
 }
 
 bool writeDocumentWhole(std::string name, const std::function<bool(FILE*)>& write) {
-    const DocumentsFolder& documents = DocumentsFolder::get();
-    if (documents.standsUnread(name))
-        return tellNotSavedBecause(name, "it was not read: the documents folder was missing when this run read it");
     int cause = 0;
     ReplaceFailure failure = ReplaceFailure::None;
-    if (documents.replace(name, write, &cause, &failure))
+    if (DocumentsFolder::get().replace(name, write, &cause, &failure))
         return true;
     if (failure == ReplaceFailure::TemporaryInTheWay || failure == ReplaceFailure::TemporaryInUse)
         return tellNotSavedBecause(name, "cannot replace " + shownPath(name + ".tmp") + ": " + strerror(cause));

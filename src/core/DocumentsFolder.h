@@ -29,21 +29,17 @@ public:
 
     // Holds the folder for the rest of the process, made first when missing,
     // before any document is read. False, with the line to print in *refusal,
-    // when another running process holds it, or when it exists but cannot be
+    // when another running process holds it, when it exists but cannot be
     // opened and locked (no permission to read it, no lock on its file
-    // system). A folder that cannot be made (a missing parent, a file or a
-    // dangling link at its name) is not refused: the run goes on unheld, and
-    // takes the hold at the first step on a document that finds the folder
-    // (made by a save): a save is refused when another process holds it then,
-    // and a document that stands there, which this run did not read while
-    // the folder was missing, is read as usual but never written over.
+    // system), or when it cannot be made (a missing parent, a file or a
+    // dangling link at its name): the game and the simulator then do not
+    // start.
     bool hold(std::string* refusal);
     bool held() const { return folder >= 0; }
 
     // The steps on a document, named by its name in the folder. Unheld (the
-    // tests, a folder that could not be made), each step opens the folder
-    // named now for itself. Each sets errno as the system call it makes;
-    // EWOULDBLOCK when the folder, found late, is held by another process.
+    // tests alone), each step opens the folder named now for itself. Each
+    // sets errno as the system call it makes.
 
     // Opens a document to read it without waiting (openNoWait); -1 when it
     // cannot be opened.
@@ -58,7 +54,7 @@ public:
     // Replaces a document whole through "<name>.tmp" (replaceFileWholeAt; a
     // link at the name is replaced, never followed). A fifo, a device or a
     // socket at the name, which no save makes, is moved to "<name>.bad"
-    // first. A missing folder is made first when the folder is not held.
+    // first. Unheld, a missing folder is made first.
     bool replace(const std::string& name, const std::function<bool(FILE*)>& write, int* cause,
                  ReplaceFailure* failure) const;
     // Moves a document to "<name>.bad", over an older one, and syncs the
@@ -82,12 +78,8 @@ public:
     // The folder's own identity (fstat of the held folder, else stat of the
     // folder named now); false when it cannot be had.
     bool identity(struct stat* info) const;
-    // Whether a document this run could not read, its folder missing, now
-    // stands in the folder it took late (made for the save): it is not
-    // written over.
-    bool standsUnread(const std::string& name) const;
-    // Why a save failed with cause, in the words of its line: the folder
-    // held by another process, the held folder removed, else strerror.
+    // Why a save failed with cause, in the words of its line: the held
+    // folder removed, else strerror.
     std::string whyNotSaved(int cause) const;
 
 private:
@@ -98,18 +90,10 @@ private:
     // there is none.
     int acquire(bool make) const;
     void release(int fd) const;
-    // Takes the hold on the folder named now, made first when make is true,
-    // for a run that could not make it at its start; 0 or the errno.
-    int holdLate(bool make) const;
 
     // The held folder's descriptor and path; -1 and "" while unheld.
-    mutable int folder = -1;
-    mutable std::string heldPath;
-    // This run asked for the hold and did not get it: the next step takes it.
-    mutable bool holdWanted = false;
-    // The documents this run could not read, the folder missing, before it
-    // took the hold late: what stands at those names now is not written over.
-    mutable std::vector<std::string> unreadBeforeHold;
+    int folder = -1;
+    std::string heldPath;
     // What killed saves left at private names is swept once a folder is held.
     mutable bool swept = false;
 };

@@ -93,8 +93,8 @@ using TargetRule = std::function<std::string(const OpenTarget&)>;
 // the file decided; the standard streams through their FILE. The rule, when
 // given, is asked once the folder or stream is open and before anything is
 // made or truncated: what it refuses is not written, and its answer goes to
-// *refusal. False, with an errno in *cause (0 for a refusal), when it could
-// not be written.
+// *refusal. False, with an errno in *cause (EPERM for a refusal), when it
+// could not be written.
 bool writeFile(const FileTarget& target, const std::function<bool(FILE*)>& write, int* cause,
                const TargetRule& rule = nullptr, std::string* refusal = nullptr);
 

@@ -438,23 +438,3 @@ bool replaceFileWholeAt(int folder, const std::string& name, const std::string& 
     *cause = 0;
     return true;
 }
-
-bool replaceFileWhole(const std::string& target, const std::string& temporary, mode_t mode,
-                      const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure, bool replacesLink) {
-    if (failure)
-        *failure = ReplaceFailure::Step;
-    std::string folderName = folderOf(target);
-    if (folderOf(temporary) != folderName) {
-        *cause = EINVAL;
-        return false;
-    }
-    int folder = open(folderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        *cause = errno;
-        return false;
-    }
-    bool replaced = replaceFileWholeAt(folder, lastNameOf(target), lastNameOf(temporary), mode, write, cause, failure,
-                                       replacesLink);
-    close(folder);
-    return replaced;
-}

@@ -86,12 +86,6 @@ bool replaceFileWholeAt(int folder, const std::string& name, const std::string& 
                         const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure = nullptr,
                         bool replacesLink = false, bool sweepPrivateNames = true);
 
-// replaceFileWholeAt for the file at path target, through the temporary path
-// beside it (in the same folder; EINVAL when not), the folder opened once.
-bool replaceFileWhole(const std::string& target, const std::string& temporary, mode_t mode,
-                      const std::function<bool(FILE*)>& write, int* cause, ReplaceFailure* failure = nullptr,
-                      bool replacesLink = false);
-
 // Failures injected into every whole-file write, for tests: a failing write
 // (told as a full disk), sync (as an input/output error) or close of the new
 // file (its descriptor closed under it), a file system without unnamed files

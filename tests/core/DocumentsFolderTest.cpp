@@ -1,9 +1,10 @@
 // The documents folder as outputs see it: no name in it or below it, by any
-// spelling or link, and no document by another name, is an output's; and one
-// process holds it at a time.
+// spelling or link, and no document by another name, is an output's; one
+// process holds it at a time, from its start, or does not start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "core/DocumentsFolder.h"
 #include "support/FolderHolder.h"
 #include "support/InChild.h"
+#include "support/ScratchDocuments.h"
 #include "support/TempGameDir.h"
 
 TEST(DocumentsFolder, NoOutputGoesIntoIt) {
@@ -139,8 +141,7 @@ TEST(DocumentsFolder, AHeldFolderKeepsItsDocumentsWhenRenamed) {
     EXPECT_EQ(access((data + "/prefs.txt.bad").c_str(), F_OK), -1);
 }
 
-// A folder that exists but cannot be opened and held is refused in one line;
-// one that cannot be made runs unheld, each save telling why it fails.
+// A folder that exists but cannot be opened and held is refused in one line.
 TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     TempGameDir dir;
     const std::string data = dir.root + "/data";
@@ -161,80 +162,45 @@ TEST(DocumentsFolder, AFolderThatCannotBeHeld) {
     EXPECT_TRUE(ran) << "cannot run as an unprivileged user";
     EXPECT_EQ(failed, "");
     ASSERT_EQ(chmod(data.c_str(), 0700), 0);
-
-    const std::string unmade = dir.root + "/missing/data";
-    setenv("ZORBIX_DOCUMENTS", unmade.c_str(), 1);
-    failed = reportOfChild([&]() -> std::string {
-        std::string refusal;
-        if (!DocumentsFolder::get().hold(&refusal) || DocumentsFolder::get().held())
-            return "held, or refused: " + refusal;
-        testing::internal::CaptureStderr();
-        bool saved = writeDocumentBytes("prefs.txt", "x");
-        std::string told = testing::internal::GetCapturedStderr();
-        return !saved && told == "cannot save " + unmade + "/prefs.txt: " + strerror(ENOENT) + "\n" ? "" : told;
-    });
-    EXPECT_EQ(failed, "");
 }
 
-// A run that could not make its folder at start-up takes the hold once the
-// folder is there: while another process holds it, every save is refused in
-// one line and nothing is written; then the run holds it, and a document
-// that came with the folder, which the run could not read before, is never
-// written over until the run reads it.
-TEST(DocumentsFolder, ARunThatStartedUnheldHoldsTheFolderOnceItAppears) {
+// A missing folder whose parent exists is made and held; one that cannot be
+// made (its parent missing or a file, a file or a dangling link at its name)
+// is refused in one line naming it and mkdir's cause, and nothing is made on
+// the way: no parent, nothing where the link leads.
+TEST(DocumentsFolder, AFolderThatCannotBeMadeIsRefused) {
     TempGameDir dir;
-    const std::string data = dir.root + "/data";
-    ASSERT_EQ(rmdir(data.c_str()), 0);
-    dir.write("data", "a file\n");
-    std::string failed = reportOfChild([&]() -> std::string {
-        DocumentsFolder& documents = DocumentsFolder::get();
-        std::string refusal, read;
-        int openError = 0;
-        if (!documents.hold(&refusal) || documents.held())
-            return "held, or refused: " + refusal;
-        if (documents.read("prefs.txt", 100, &read, &openError) || openError != ENOTDIR)
-            return "read through a file";
-        // The folder appears, with another run's preferences in it.
-        if (unlink(data.c_str()) != 0 || mkdir(data.c_str(), 0700) != 0)
-            return "not made";
-        std::ofstream(data + "/prefs.txt") << "theirs\n";
-        {
-            FolderHolder other(data);
-            if (!other.held())
-                return "not held by the other";
-            testing::internal::CaptureStderr();
-            bool saved = writeDocumentBytes("local_scores.txt", "mine\n") || writeDocumentBytes("prefs.txt", "mine\n");
-            std::string told = testing::internal::GetCapturedStderr();
-            std::string inUse = "the documents folder " + data +
-                                " is in use by another running game or simulator (ZORBIX_DOCUMENTS gives each run "
-                                "its own)\n";
-            if (saved || told != "cannot save " + data + "/local_scores.txt: " + inUse + "cannot save " + data +
-                                     "/prefs.txt: " + inUse)
-                return "saved into another's folder: " + told;
-            if (documents.held() || !listDocuments().empty())
-                return "went into another's folder";
-        }
-        testing::internal::CaptureStderr();
-        bool savedOver = writeDocumentBytes("prefs.txt", "mine\n");
-        std::string told = testing::internal::GetCapturedStderr();
-        if (savedOver || told != "cannot save " + data +
-                                     "/prefs.txt: it was not read: the documents folder was missing when this run "
-                                     "read it\n")
-            return "wrote over a file it did not read: " + told;
-        if (!documents.held() || !writeDocumentBytes("local_scores.txt", "mine\n"))
-            return "not held, or a new document not saved";
-        FolderHolder second(data);
-        if (second.held())
-            return "held by another process too";
-        // Read now, it is this run's to write.
-        if (!documents.read("prefs.txt", 100, &read, &openError) || read != "theirs\n" ||
-            !writeDocumentBytes("prefs.txt", "mine\n"))
-            return "not saved once read";
-        return "";
-    });
-    EXPECT_EQ(failed, "");
-    EXPECT_EQ(fileText(data + "/prefs.txt"), "mine\n");
-    EXPECT_EQ(fileText(data + "/local_scores.txt"), "mine\n");
+    dir.write("file", "");
+    ASSERT_EQ(symlink("nowhere", (dir.root + "/dangling").c_str()), 0);
+    struct Case {
+        std::string folder;
+        int cause;
+    } cases[] = {
+        {dir.root + "/made", 0},               // its parent exists
+        {dir.root + "/missing/data", ENOENT},  // its parent missing
+        {dir.root + "/file/data", ENOTDIR},    // its parent a file
+        {dir.root + "/file", EEXIST},          // a file at its name
+        {dir.root + "/dangling", EEXIST},      // a dangling link at its name
+    };
+    for (const Case& c : cases) {
+        setenv("ZORBIX_DOCUMENTS", c.folder.c_str(), 1);
+        std::string failed = reportOfChild([&]() -> std::string {
+            DocumentsFolder& documents = DocumentsFolder::get();
+            std::string refusal;
+            bool held = documents.hold(&refusal);
+            if (c.cause == 0)
+                return held && documents.held() && refusal.empty() ? "" : "not held: " + refusal;
+            std::string expected = "the documents folder " + c.folder + " cannot be made: " + strerror(c.cause) +
+                                   " (ZORBIX_DOCUMENTS names another)";
+            return held || documents.held() ? "held" : refusal == expected ? "" : refusal;
+        });
+        EXPECT_EQ(failed, "") << c.folder;
+    }
+    std::vector<std::string> names;
+    for (const char* name : {"made", "missing", "file", "dangling", "nowhere"})
+        if (faccessat(AT_FDCWD, (dir.root + "/" + name).c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0)
+            names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"made", "file", "dangling"}));
 }
 
 // A save into a held folder that was removed says that the folder is gone.
@@ -286,4 +252,61 @@ TEST(DocumentsFolder, TheFirstSaveSweepsWhatKilledSavesLeft) {
     EXPECT_EQ(names, (std::vector<std::string>{"prefs.txt", "notes.txt.tmp.0123456789abcdef",
                                                "achievements.txt.tmp.0123456789ABCDEF",
                                                "local_scores.txt.tmp.1111111111111111"}));
+}
+
+// The opens of a folder itself that inotify saw on watch, each a listing (a
+// descriptor of its own, read from its start); -1 when they cannot be read.
+// The closes are watched too, so that no two opens come one after the other,
+// which inotify would give as one.
+static int folderOpens(int watch) {
+    int opens = 0;
+    alignas(struct inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* at = buffer; at < buffer + n;) {
+            const struct inotify_event* event = reinterpret_cast<const struct inotify_event*>(at);
+            if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
+                opens++;
+            at += sizeof(struct inotify_event) + event->len;
+        }
+    return errno == EAGAIN ? opens : -1;
+}
+
+// A held folder is listed once, at the first save, for what killed saves
+// left; the saves after it clear their own names without listing it, however
+// many they are.
+TEST(DocumentsFolder, SavesIntoAHeldFolderListItOnce) {
+    TempGameDir dir;
+    const std::string data = dir.root + "/data";
+    std::string failed = reportOfChild([&]() -> std::string {
+        std::string refusal;
+        if (!DocumentsFolder::get().hold(&refusal))
+            return "not held: " + refusal;
+        int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch < 0 || inotify_add_watch(watch, data.c_str(), IN_OPEN | IN_CLOSE_NOWRITE) < 0)
+            return std::string("no watch: ") + strerror(errno);
+        for (const char* name : {"prefs.txt", "replay_local_1.txt", "prefs.txt", "achievements.txt", "prefs.txt"})
+            if (!writeDocumentBytes(name, "mine\n"))
+                return std::string("not saved: ") + name;
+        int listings = folderOpens(watch);
+        close(watch);
+        return listings == 1 ? "" : "listed " + std::to_string(listings) + " times";
+    });
+    EXPECT_EQ(failed, "");
+}
+
+// The test program's own documents folder goes with the process that made it
+// alone: a child forked from it that ends through exit(), as a death test's
+// child does, leaves the folder to the program.
+TEST(DocumentsFolder, TheProgramsScratchFolderOutlivesItsChildren) {
+    const std::string folder = scratchdocuments::folder();
+    ASSERT_FALSE(folder.empty());
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    struct stat info;
+    EXPECT_TRUE(stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) << folder << " was removed";
 }

@@ -26,8 +26,9 @@
 #   error or a script error still writes the chain of what it ran;
 # - results that do not reach the standard output (a full disk) are a
 #   failure, status 1, told once with the cause;
-# - a documents folder another running process holds ends the call, status
-#   1, before anything there is read or written;
+# - a documents folder another running process holds, or one that cannot be
+#   made (a file or a dangling link at its name, its parent missing), ends
+#   the call, status 1, before anything there is read or written;
 # - an added script that its run never loaded is named once the call ends,
 #   after the runs (their status kept) or at a script error.
 # Usage: outcomes.sh SIM
@@ -65,30 +66,62 @@ status=$?
 grep -q '^hashes differ from second 1 on (step 60): expected "60 [0-9a-f]*", got "60 [0-9a-f]*"$' errors.txt ||
     fail "differing chain: said \"$(cat errors.txt)\""
 
-# The documents folder under a regular file: the copy cannot be saved.
+# A documents folder that cannot be made (a file at its name, its parent
+# missing, a dangling link at its name) ends a good call at start-up in one
+# line, status 1, before anything is read or written; nothing is made.
+mkdir elsewhere
+touch elsewhere/data
+ln -s nowhere elsewhere/link
+out=$(cd elsewhere && "$sim" --save-replay 1001 120 2> ../errors.txt)
+status=$?
+[ $status -eq 1 ] || fail "a file at the documents folder's name: status $status"
+[ -z "$out" ] || fail "a file at the documents folder's name: printed $out"
+[ "$(cat errors.txt)" = "$sim: the documents folder $(pwd -P)/elsewhere/data cannot be made: File exists (ZORBIX_DOCUMENTS names another)" ] ||
+    fail "a file at the documents folder's name: said \"$(cat errors.txt)\""
+for folder in "elsewhere/missing/data:No such file or directory" "elsewhere/link:File exists"; do
+    cause=${folder#*:}
+    folder=$(pwd)/${folder%%:*}
+    out=$(ZORBIX_DOCUMENTS=$folder "$sim" --save-replay 1001 120 2> errors.txt)
+    status=$?
+    [ $status -eq 1 ] || fail "$folder cannot be made: status $status"
+    [ -z "$out" ] || fail "$folder cannot be made: printed $out"
+    [ "$(cat errors.txt)" = "$sim: the documents folder $folder cannot be made: $cause (ZORBIX_DOCUMENTS names another)" ] ||
+        fail "$folder cannot be made: said \"$(cat errors.txt)\""
+done
+[ "$(ls -A elsewhere | tr '\n' ' ')" = "data link " ] || fail "a folder that cannot be made: made $(ls -A elsewhere)"
+
+# Saves that fail in a held folder: a folder holding a file stands at the
+# temporary name of the file saved, in a documents folder of each call's own.
+unsaved() {
+    rm -rf unsaved
+    mkdir -p "unsaved/data/$1.tmp/x"
+}
+not_saved() {
+    echo "cannot save $(pwd -P)/unsaved/data/$1: cannot replace $(pwd -P)/unsaved/data/$1.tmp: Directory not empty"
+}
+
+# The replay's copy cannot be saved.
 "$sim" --hashes replay.hashes --save-replay 1001 120 > saved.txt || fail "--save-replay: status $?"
 replay=$(sed -n 's/^replay //p' saved.txt)
 cp "data/replay_local_$replay.txt" replay.txt
-mkdir elsewhere
-touch elsewhere/data
-out=$(cd elsewhere && "$sim" --replay-file ../replay.txt 2> ../errors.txt)
+unsaved replay_web_0.txt
+out=$(cd unsaved && "$sim" --replay-file ../replay.txt 2> ../errors.txt)
 status=$?
 [ $status -eq 1 ] || fail "unsaved copy: status $status"
 [ -z "$out" ] || fail "unsaved copy: printed $out"
-[ "$(cat errors.txt)" = "cannot save $(pwd -P)/elsewhere/data/replay_web_0.txt: Not a directory" ] ||
-    fail "unsaved copy: said \"$(cat errors.txt)\""
+[ "$(cat errors.txt)" = "$(not_saved replay_web_0.txt)" ] || fail "unsaved copy: said \"$(cat errors.txt)\""
 out=$("$sim" --replay-file replay.txt --check-hashes replay.hashes 2> errors.txt) ||
     fail "the replay's copy: status $?: $(cat errors.txt)"
 
 # Replays that cannot be saved: asked for, and of a finished infinity game.
 for run in "--save-replay --input random:1 1003 300" "--seed 2 --input pilot 1003 40000"; do
-    out=$(cd elsewhere && "$sim" $run 2> ../errors.txt)
+    unsaved replay_local_1.txt
+    out=$(cd unsaved && "$sim" $run 2> ../errors.txt)
     status=$?
     [ $status -eq 1 ] || fail "$run, unsaved replay: status $status"
     case "$out" in *replay*) fail "$run, unsaved replay: printed $out" ;; esac
     echo "$out" | grep -q '^hash ' || fail "$run, unsaved replay: no results: $out"
-    grep -qx "cannot save $(pwd -P)/elsewhere/data/replay_local_[0-9]*.txt: Not a directory" errors.txt ||
-        fail "$run, unsaved replay: said \"$(cat errors.txt)\""
+    grep -qxF "$(not_saved replay_local_1.txt)" errors.txt || fail "$run, unsaved replay: said \"$(cat errors.txt)\""
 done
 
 # The copy's own name is played where it is, directly or through a link; its
@@ -120,12 +153,12 @@ status=$?
     fail "unwritable chain: said \"$(cat errors.txt)\""
 
 # A campaign win whose progress cannot be saved.
-out=$(cd elsewhere && "$sim" --input pilot 0 6000 2> ../errors.txt)
+unsaved achievements.txt
+out=$(cd unsaved && "$sim" --input pilot 0 6000 2> ../errors.txt)
 status=$?
 [ $status -eq 1 ] || fail "unsaved progress: status $status"
 echo "$out" | grep -q '^hash ' || fail "unsaved progress: no results: $out"
-grep -qx "cannot save $(pwd -P)/elsewhere/data/achievements.txt: Not a directory" errors.txt ||
-    fail "unsaved progress: said \"$(cat errors.txt)\""
+grep -qxF "$(not_saved achievements.txt)" errors.txt || fail "unsaved progress: said \"$(cat errors.txt)\""
 
 # A score file the start-up cannot write (a folder holding a file at its
 # temporary name): the runs run, then the call fails.

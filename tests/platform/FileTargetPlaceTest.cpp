@@ -177,4 +177,25 @@ TEST_F(FileTargetPlace, ANameChangedAfterTheCheckNeverLeadsToADocument) {
     EXPECT_FALSE(writeFile(target, writeText, &cause, gameFilesAt));
     EXPECT_EQ(cause, EAGAIN);
     EXPECT_EQ(textOf(path("data/prefs.txt")), "mine\n");
+    ASSERT_EQ(system(("rm -rf '" + path("out") + "' '" + path("held") + "'").c_str()), 0);
+
+    // Led to a fifo that stands at a document's name, a stream as the one
+    // decided: the rule refuses it once open, and nothing reaches its reader.
+    ASSERT_EQ(unlink(path("data/prefs.txt").c_str()), 0);
+    ASSERT_EQ(mkfifo(path("data/prefs.txt").c_str(), 0600), 0);
+    int reader = open(path("data/prefs.txt").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_EQ(mkdir(path("out").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo(path("out/prefs.txt").c_str(), 0600), 0);
+    target = fileTarget("out/prefs.txt");
+    ASSERT_EQ(target.kind, FileKind::Stream);
+    change = swapOutForALink;
+    FileTargetSeams::beforeOpen = changeOnce;
+    std::string refusal;
+    bool written = writeFile(target, writeText, &cause, gameFilesAt, &refusal);
+    EXPECT_EQ(written ? "written" : "refused: " + refusal, "refused: documents");
+    EXPECT_EQ(cause, EPERM);
+    char byte;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "the document's reader got what was written";
+    close(reader);
 }

@@ -295,7 +295,10 @@ TEST_F(FileTargetTest, ATemporaryFileInUseIsLeftAlone) {
     int held = open(temporary.c_str(), O_RDONLY);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     ReplaceFailure failure = ReplaceFailure::None;
-    EXPECT_FALSE(replaceFileWhole(path("out.txt"), temporary, 0644, writeText, &cause, &failure));
+    int folder = open(dir.root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    EXPECT_FALSE(replaceFileWholeAt(folder, "out.txt", ".out.txt.tmp", 0644, writeText, &cause, &failure));
+    close(folder);
     EXPECT_EQ(failure, ReplaceFailure::TemporaryInUse);
     EXPECT_EQ(cause, EBUSY);
     EXPECT_EQ(dir.readDocument("../.out.txt.tmp"), "being written\n");

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -31,13 +33,16 @@ struct GameRun {
 };
 
 // Runs the game in its working directory with extra environment settings and
-// the tests' documents folder; the desktop back end gets no display to open
-// its window on. Its standard output is closed when asked.
+// the tests' documents folder, unless the settings name another; the desktop
+// back end gets no display to open its window on. Its standard output is
+// closed when asked.
 GameRun runGame(const std::vector<std::string>& settings, bool headless = true, bool closedOutput = false) {
+    bool ownDocuments = std::none_of(settings.begin(), settings.end(),
+                                     [](const std::string& s) { return s.rfind("ZORBIX_DOCUMENTS=", 0) == 0; });
     std::vector<std::string> env;
     for (char** e = environ; *e; e++) {
         std::string entry = *e;
-        bool setting = entry.rfind("ZORBIX_", 0) == 0 && entry.rfind("ZORBIX_DOCUMENTS=", 0) != 0;
+        bool setting = entry.rfind("ZORBIX_", 0) == 0 && (entry.rfind("ZORBIX_DOCUMENTS=", 0) != 0 || !ownDocuments);
         if (!setting && entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("WAYLAND_DISPLAY=", 0) != 0)
             env.push_back(entry);
     }
@@ -358,4 +363,29 @@ TEST(Program, ADocumentsFolderInUseIsRefused) {
     holder.kill();
     GameRun after = runGame({"ZORBIX_FRAMES=2"});
     EXPECT_EQ(after.status, 0) << after.errors;
+}
+
+// A documents folder that cannot be made (its parent missing, a file or a
+// dangling link at its name) is refused at start-up in one line naming it
+// and the cause, status 1, and nothing is made: no parent, nothing where
+// the link leads.
+TEST(Program, ADocumentsFolderThatCannotBeMadeIsRefused) {
+    ScratchFolder scratch;
+    scratch.write("file", "");
+    ASSERT_EQ(symlink("nowhere", scratch.path("dangling").c_str()), 0);
+    struct Case {
+        std::string folder;
+        int cause;
+    } cases[] = {
+        {scratch.path("missing/data"), ENOENT},
+        {scratch.path("file"), EEXIST},
+        {scratch.path("dangling"), EEXIST},
+    };
+    for (const Case& c : cases) {
+        GameRun run = runGame({"ZORBIX_FRAMES=2", "ZORBIX_DOCUMENTS=" + c.folder});
+        EXPECT_EQ(run.status, 1) << c.folder;
+        EXPECT_EQ(run.errors, "the documents folder " + c.folder + " cannot be made: " + strerror(c.cause) +
+                                  " (ZORBIX_DOCUMENTS names another)\n");
+    }
+    EXPECT_EQ(commandOutput("ls -A '" + scratch.root + "'"), "dangling\nfile\n");
 }

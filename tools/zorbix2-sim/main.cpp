@@ -39,8 +39,9 @@
 //
 // It runs in the current directory: documents (replays, preferences, progress)
 // under data/ (or the folder ZORBIX_DOCUMENTS names), which it holds while it
-// runs: another game or simulator running on that folder ends a good call
-// with status 1 before anything there is read or written. It makes no
+// runs: a folder another game or simulator holds, or one that cannot be made
+// or held, ends a good call with status 1 before anything there is read or
+// written. It makes no
 // sound. A replay file is played through a copy in data/ that goes once the
 // play screen has read it, before the first step; the file given is never
 // changed, even when it is that copy itself. A hash chain is written as the
@@ -62,7 +63,7 @@
 // read when their run starts; one that is a fifo is read as cat reads it,
 // waiting for its writer.
 //
-// Exit status: 0; 1 for a documents folder in use, a script error (as in
+// Exit status: 0; 1 for a documents folder it cannot hold, a script error (as in
 // the game), a level or replay it cannot play, a file it cannot read, a
 // hash file it cannot write, a replay file it cannot copy into data/, a
 // save that failed (a replay, the progress of a campaign game, a score file
