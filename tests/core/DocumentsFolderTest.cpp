@@ -296,15 +296,19 @@ TEST(DocumentsFolder, SavesIntoAHeldFolderListItOnce) {
 
 // The test program's own documents folder goes with the process that made it
 // alone: a child forked from it that ends through exit(), as a death test's
-// child does, leaves the folder to the program.
+// child does, runs the removal at exit and leaves the folder to the program.
+// The child runs that handler alone: the others would wait on locks that
+// another thread of the program held at the fork.
 TEST(DocumentsFolder, TheProgramsScratchFolderOutlivesItsChildren) {
     const std::string folder = scratchdocuments::folder();
     ASSERT_FALSE(folder.empty());
     fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0)
-        exit(0);
+    if (child == 0) {
+        scratchdocuments::remove();
+        _exit(0);
+    }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     struct stat info;
