@@ -86,6 +86,9 @@ TEST(WorkingDirectory, PathsAreStillFoundAtExit) {
                     _exit(3);
                 std::string churn(now.size() * (i + 1), 'x');
             }
+            // The handlers registered before this one are not run: they may
+            // wait on locks that another thread held at the fork.
+            _exit(0);
         });
         exit(0);
     }
