@@ -169,13 +169,7 @@ TEST_F(GameTest, FrameReadBack) {
     // The background grid turns with the frame count: off, so that the only
     // light is the quad's, whichever frame the earlier tests left.
     SavedValue<bool> noGrid(Game::enableBackgroundGrid, false);
-    first->onDraw = [] {
-        GLfloat quad[] = {100, 300, 0, 200, 300, 0, 100, 400, 0, 200, 400, 0};
-        glColor4f(1, 1, 1, 1);
-        glBindBuffer(GL_ARRAY_BUFFER, 0);  // the grid model leaves its buffer bound
-        glVertexPointer(3, GL_FLOAT, 0, quad);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    };
+    first->onDraw = drawWhiteQuad;
     game->updateState();
     game->draw();
     auto pixel = [](int column, int row) {

@@ -2,6 +2,7 @@
 // and a screen whose updates, draws and requests a test scripts.
 #pragma once
 
+#include <GLES/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,16 @@ inline bool startHeadlessGame() {
         state = mainStartUp() == 0 ? 1 : 2;
     }
     return state == 1;
+}
+
+// Draws a white rectangle over game-frame x 100 to 200, y 300 to 400: the one
+// light of a frame whose read-back a test checks.
+inline void drawWhiteQuad() {
+    GLfloat quad[] = {100, 300, 0, 200, 300, 0, 100, 400, 0, 200, 400, 0};
+    glColor4f(1, 1, 1, 1);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);  // the grid model leaves its buffer bound
+    glVertexPointer(3, GL_FLOAT, 0, quad);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
 inline void startHeadlessLoop() { ASSERT_TRUE(startHeadlessGame()) << "the headless start-up failed"; }

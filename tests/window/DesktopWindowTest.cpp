@@ -190,13 +190,7 @@ TEST(DesktopWindow, OpensDrawsTakesInputAndCloses) {
         EXPECT_EQ(mainLoop.width, 1024);
         EXPECT_EQ(mainLoop.height, 600);
         ScriptedScreen* screen = new ScriptedScreen();
-        screen->onDraw = [] {
-            GLfloat quad[] = {100, 300, 0, 200, 300, 0, 100, 400, 0, 200, 400, 0};
-            glColor4f(1, 1, 1, 1);
-            glBindBuffer(GL_ARRAY_BUFFER, 0);  // the grid model leaves its buffer bound
-            glVertexPointer(3, GL_FLOAT, 0, quad);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        };
+        screen->onDraw = drawWhiteQuad;
         Game::getInstance()->setCurrentState(screen);
         for (int i = 0; i < 3; i++)
             mainLoopFrame();
