@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/DocumentsFolder.h"
 #include "core/FileReader.h"
@@ -123,12 +124,12 @@ int Replay::nextFreeId(int from, const std::set<int>& used, int top) {
     return -1;
 }
 
-// The ids of the local replays in the documents folder. What a stopped save
-// left behind, at the temporary name or a private name beside it, is removed
-// on the way.
-static std::set<int> localReplayIds() {
+// The ids of the local replays in the documents folder; *failure as
+// listDocuments gives it. What a stopped save left behind, at the temporary
+// name or a private name beside it, is removed on the way.
+static std::set<int> localReplayIds(int* failure) {
     std::set<int> ids;
-    for (const std::string& name : listDocuments()) {
+    for (const std::string& name : listDocuments(failure)) {
         const std::string prefix = "replay_local_";
         if (name.compare(0, prefix.size(), prefix) != 0)
             continue;
@@ -147,8 +148,17 @@ static std::set<int> localReplayIds() {
 int Replay::save() {
     // The counter lives in the preferences, which may have been lost while
     // older replays stayed, and it stops at the top of the int range: the
-    // next id whose file does not exist is taken, wrapping round to 1.
-    int id = nextFreeId(PlaySettings::nextReplayId(), localReplayIds());
+    // next id whose file does not exist is taken, wrapping round to 1. A
+    // folder that cannot be listed tells no id free: the replay is not saved
+    // rather than written over another.
+    int failure = 0;
+    std::set<int> used = localReplayIds(&failure);
+    if (failure != 0) {
+        fprintf(stderr, "cannot save the replay: the documents folder %s cannot be listed: %s\n",
+                escaped(DocumentsFolder::get().path()).c_str(), strerror(failure));
+        return -1;
+    }
+    int id = nextFreeId(PlaySettings::nextReplayId(), used);
     if (id < 0) {
         fprintf(stderr, "Every replay id is in use: the replay of this game is not saved\n");
         return -1;
