@@ -64,6 +64,32 @@ void parse(FileReader& reader, ParsedFile* file) {
     file->status = ParsedFile::OK;
 }
 
+// Why a parsed replay file is not playable, naming it shownName (escaped
+// already), or, when it did not open or read, read (the file that failed);
+// "" when it is playable.
+std::string whyParsedNotPlayable(const ParsedFile& file, const FileReader& reader, const std::string& shownName,
+                                 const std::string& read) {
+    const ReplayHeader& header = file.header;
+    switch (file.status) {
+    case ParsedFile::CANNOT_OPEN:
+        if (reader.getOpenError() == ENOENT)
+            return read + " does not exist";
+        return read + " cannot be read (" + reader.getReadError() + ")";
+    case ParsedFile::HEADER_MISSING: return shownName + " is damaged: its header is incomplete";
+    case ParsedFile::COUNT_MISMATCH: return shownName + " is damaged: its length does not match its step count";
+    case ParsedFile::OK: break;
+    }
+    if (!LevelList::getInstance()->getLevelInformation(header.levelPath)) {
+        // The cut counts the path's own bytes, not its escapes.
+        std::string shown =
+            header.levelPath.size() > 80 ? escaped(header.levelPath.substr(0, 80)) + "..." : escaped(header.levelPath);
+        return shownName + " is of \"" + shown + "\", not of an infinity level";
+    }
+    if (header.shipModel < 0 || header.shipModel > 8)
+        return shownName + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
+    return "";
+}
+
 void putWord(unsigned char* out, uint16_t word) {
     out[0] = (unsigned char)(word & 0xff);
     out[1] = (unsigned char)(word >> 8);
@@ -176,6 +202,7 @@ void Replay::loadFromFile(std::string name) {
     parse(reader, &file);
     // The header keeps the values read before a stop.
     *header = file.header;
+    notPlayable = whyParsedNotPlayable(file, reader, escaped(name), escaped(name));
     if (file.status == ParsedFile::CANNOT_OPEN || file.status == ParsedFile::HEADER_MISSING) {
         entries.push_back(SerializedJoystickData());
         return;
@@ -203,27 +230,8 @@ std::string Replay::whyNotPlayable(std::string name, const std::string& shownAs)
     FileReader reader(name);
     ParsedFile file;
     parse(reader, &file);
-    const ReplayHeader& header = file.header;
     // The name and the level path in the file may hold any byte.
-    std::string shownName = escaped(shownAs.empty() ? name : shownAs);
-    switch (file.status) {
-    case ParsedFile::CANNOT_OPEN:
-        if (reader.getOpenError() == ENOENT)
-            return shownName + " does not exist";
-        return shownName + " cannot be read (" + reader.getReadError() + ")";
-    case ParsedFile::HEADER_MISSING: return shownName + " is damaged: its header is incomplete";
-    case ParsedFile::COUNT_MISMATCH: return shownName + " is damaged: its length does not match its step count";
-    case ParsedFile::OK: break;
-    }
-    if (!LevelList::getInstance()->getLevelInformation(header.levelPath)) {
-        // The cut counts the path's own bytes, not its escapes.
-        std::string shown =
-            header.levelPath.size() > 80 ? escaped(header.levelPath.substr(0, 80)) + "..." : escaped(header.levelPath);
-        return shownName + " is of \"" + shown + "\", not of an infinity level";
-    }
-    if (header.shipModel < 0 || header.shipModel > 8)
-        return shownName + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
-    return "";
+    return whyParsedNotPlayable(file, reader, escaped(shownAs.empty() ? name : shownAs), escaped(name));
 }
 
 bool Replay::isReplayNotAvailableAnymore(std::string name) {

@@ -7,10 +7,14 @@
 # - a hash chain that differs is named with the first second that differs,
 #   status 3;
 # - a replay file whose copy into data/ cannot be saved is told as a failed
-#   save, status 1;
+#   save, status 1; one whose copy does not read back (a failed read
+#   injected, where strace is installed) fails the run in one line naming
+#   the copy and the cause, status 1; the copy is gone after the run
+#   whatever happened, a script error in the level's init included;
 # - a replay it was to save and could not is not announced, status 1, and so
 #   is a campaign win whose progress could not be saved, after its results,
-#   and a score file the start-up could not write;
+#   and a score file the start-up could not write, or could not rebuild (a
+#   damaged one that cannot be set aside);
 # - the replay file given is never changed, even when it is the copy's own
 #   name or the copy's temporary file;
 # - a hash chain reads the same with CRLF line ends, and one that cannot be
@@ -108,6 +112,32 @@ status=$?
     fail "the copy's temporary file: said \"$(cat errors.txt)\""
 cmp -s replay.txt data/replay_web_0.txt.tmp || fail "the copy's temporary file was changed or removed"
 rm data/replay_web_0.txt.tmp
+
+# The copy goes whatever happens: a script error in the level's init (the
+# level's script replaced by one that fails) leaves no copy behind.
+printf 'function init() error("boom") end\n' > boom.lua
+"$sim" --add-script "$(head -n 1 replay.txt)=boom.lua" --replay-file replay.txt > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a script error in the replay's init: status $status"
+[ ! -e data/replay_web_0.txt ] || fail "a script error in the replay's init: the copy was left"
+
+# A copy that does not read back, each read of it failing in turn (EIO
+# injected by strace on the k-th open of the copy, counted on a clean run).
+if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; then
+    strace -o opens.txt -e trace=openat "$sim" --replay-file replay.txt > /dev/null 2>&1
+    reads=$(grep -n '' opens.txt | grep 'replay_web_0\.txt"' | cut -d: -f1)
+    [ -n "$reads" ] || fail "the copy's reads: none traced"
+    for n in $reads; do
+        out=$(strace -o /dev/null -e trace=openat -e inject=openat:error=EIO:when=$n \
+            "$sim" --replay-file replay.txt 2> errors.txt)
+        status=$?
+        [ $status -eq 1 ] || fail "the copy's read at open $n failing: status $status"
+        [ -z "$out" ] || fail "the copy's read at open $n failing: printed $out"
+        [ "$(wc -l < errors.txt)" -eq 1 ] && grep -q 'replay_web_0\.txt cannot be read (Input/output error)$' errors.txt ||
+            fail "the copy's read at open $n failing: said \"$(cat errors.txt)\""
+        [ ! -e data/replay_web_0.txt ] || fail "the copy's read at open $n failing: the copy was left"
+    done
+fi
 
 # Hash chains: CRLF line ends, and a file that cannot be written.
 sed 's/$/\r/' chain.txt > crlf.txt
