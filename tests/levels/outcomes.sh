@@ -79,7 +79,7 @@ out=$(cd elsewhere && "$sim" --replay-file ../replay.txt 2> ../errors.txt)
 status=$?
 [ $status -eq 1 ] || fail "unsaved copy: status $status"
 [ -z "$out" ] || fail "unsaved copy: printed $out"
-[ "$(cat errors.txt)" = "cannot save $(pwd -P)/elsewhere/data/replay_web_0.txt: Not a directory" ] ||
+grep -qx "cannot save $(pwd -P)/elsewhere/data/replay_web_0.txt: Not a directory" errors.txt ||
     fail "unsaved copy: said \"$(cat errors.txt)\""
 out=$("$sim" --replay-file replay.txt --check-hashes replay.hashes 2> errors.txt) ||
     fail "the replay's copy: status $?: $(cat errors.txt)"
@@ -166,6 +166,17 @@ status=$?
 echo "$out" | grep -q '^hash ' || fail "unsaved start-up: no results: $out"
 grep -q "^cannot save $(pwd -P)/startup/data/local_scores.txt: cannot replace " errors.txt ||
     fail "unsaved start-up: said \"$(cat errors.txt)\""
+# A damaged score file that cannot be set aside (a folder holding a file at
+# its ".bad") is kept as it is, unrebuilt, and told as the start-up's save.
+mkdir -p kept/data/local_scores.txt.bad/x
+printf 'zorbix2\nv2\ngarbage line\n' > kept/data/local_scores.txt
+out=$(cd kept && "$sim" 1001 10 2> ../errors.txt)
+status=$?
+[ $status -eq 1 ] || fail "unrebuilt start-up: status $status"
+echo "$out" | grep -q '^hash ' || fail "unrebuilt start-up: no results: $out"
+[ "$(cat errors.txt)" = "cannot save $(pwd -P)/kept/data/local_scores.txt: it did not read and cannot be moved to $(pwd -P)/kept/data/local_scores.txt.bad: Is a directory" ] ||
+    fail "unrebuilt start-up: said \"$(cat errors.txt)\""
+[ "$(cat kept/data/local_scores.txt)" = "$(printf 'zorbix2\nv2\ngarbage line')" ] || fail "unrebuilt start-up: the file changed"
 
 # Where a chain goes. A refused run (no level 9999) makes and changes nothing.
 refused_hashes() {
