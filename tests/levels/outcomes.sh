@@ -122,8 +122,11 @@ status=$?
 [ ! -e data/replay_web_0.txt ] || fail "a script error in the replay's init: the copy was left"
 
 # A copy that does not read back, each read of it failing in turn (EIO
-# injected by strace on the k-th open of the copy, counted on a clean run).
+# injected by strace on the k-th open of the copy, counted on a clean run;
+# a leak check, which needs ptrace itself, cannot run under it).
 if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; then
+    ASAN_OPTIONS=detect_leaks=0
+    export ASAN_OPTIONS
     strace -o opens.txt -e trace=openat "$sim" --replay-file replay.txt > /dev/null 2>&1
     reads=$(grep -n '' opens.txt | grep 'replay_web_0\.txt"' | cut -d: -f1)
     [ -n "$reads" ] || fail "the copy's reads: none traced"
@@ -137,6 +140,7 @@ if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; 
             fail "the copy's read at open $n failing: said \"$(cat errors.txt)\""
         [ ! -e data/replay_web_0.txt ] || fail "the copy's read at open $n failing: the copy was left"
     done
+    ASAN_OPTIONS=detect_leaks=1
 fi
 
 # Hash chains: CRLF line ends, and a file that cannot be written.
