@@ -258,22 +258,39 @@ void DocumentsFolder::removeLeftOver(const std::string& name) const {
     release(fd);
 }
 
-std::vector<std::string> DocumentsFolder::names() const {
+int DocumentsFolder::listingFault = 0;
+
+std::vector<std::string> DocumentsFolder::names(int* failure) const {
+    int unused = 0;
+    if (!failure)
+        failure = &unused;
     std::vector<std::string> found;
+    *failure = listingFault;
+    if (*failure != 0)
+        return found;
     int fd = acquire(false);
-    if (fd < 0)
+    // No folder at its name (unheld) holds no names: that is no failure.
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
         return found;
     // A descriptor of its own, read from its start, leaves the held one as it was.
-    int listed = openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    release(fd);
+    int listed = fd < 0 ? -1 : openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* d = listed < 0 ? nullptr : fdopendir(listed);
     if (!d) {
+        *failure = errno != 0 ? errno : EIO;
         if (listed >= 0)
             close(listed);
+        release(fd);
         return found;
     }
+    release(fd);
+    // readdir tells its end and its failure apart only by errno.
+    errno = 0;
     while (struct dirent* e = readdir(d))
         found.push_back(e->d_name);
+    if (errno != 0) {
+        *failure = errno;
+        found.clear();
+    }
     closedir(d);
     return found;
 }
@@ -327,14 +344,19 @@ int myRemoveForDocument(std::string name) { return DocumentsFolder::get().remove
 
 int myRenameForDocument(std::string from, std::string to) { return DocumentsFolder::get().rename(from, to); }
 
-std::vector<std::string> listDocuments() { return DocumentsFolder::get().names(); }
+std::vector<std::string> listDocuments(int* failure) { return DocumentsFolder::get().names(failure); }
 
 // Whether a file is, wherever it stands, the file a document is: a document
-// may be a link out of the folder, or a second name of that file.
+// may be a link out of the folder, or a second name of that file. A folder
+// that cannot be listed leaves that unknown: the file is taken as one.
 static bool isDocumentFile(const struct stat& info) {
     const DocumentsFolder& documents = DocumentsFolder::get();
     struct stat document;
-    for (const std::string& name : documents.names())
+    int failure = 0;
+    std::vector<std::string> names = documents.names(&failure);
+    if (failure != 0)
+        return true;
+    for (const std::string& name : names)
         if (isDocumentName(name) && documents.statOf(name, &document) == 0 && sameInode(document, info))
             return true;
     return false;

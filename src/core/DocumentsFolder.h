@@ -71,8 +71,12 @@ public:
     // private name beside one), unless a live save holds it.
     void removeLeftOver(const std::string& name) const;
     // The names in the folder, "." and ".." included, in the folder's order;
-    // none when it cannot be read.
-    std::vector<std::string> names() const;
+    // none when there is no folder at its name (unheld), or when it cannot be
+    // read, which *failure, when given, tells apart: 0 when the folder was
+    // read or is not there, else the errno.
+    std::vector<std::string> names(int* failure = nullptr) const;
+    // For tests: the errno every listing fails with; 0 for none.
+    static int listingFault;
     // stat of a document, links followed; -1 when it cannot be had.
     int statOf(const std::string& name, struct stat* info) const;
     // The folder's own identity (fstat of the held folder, else stat of the
@@ -109,7 +113,10 @@ FILE* myFopenForDocument(std::string name, const char* mode);
 int myRemoveForDocument(std::string name);
 // Renames a document within the documents folder; 0 or -1 with errno.
 int myRenameForDocument(std::string from, std::string to);
-std::vector<std::string> listDocuments();
+// The documents folder's names (DocumentsFolder::names). A listing that
+// failed is no empty folder: whatever it would decide, such as a free name,
+// is then unknown.
+std::vector<std::string> listDocuments(int* failure = nullptr);
 
 // Whether a path a user gives for an output is in the documents folder or
 // below it (a name there, the folder itself, as given or where its links

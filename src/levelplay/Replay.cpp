@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/DocumentsFolder.h"
 #include "core/FileReader.h"
@@ -61,6 +62,32 @@ void parse(FileReader& reader, ParsedFile* file) {
     }
     file->entryBytes = (const unsigned char*)data + position;
     file->status = ParsedFile::OK;
+}
+
+// Why a parsed replay file is not playable, naming it shownName (escaped
+// already), or, when it did not open or read, read (the file that failed);
+// "" when it is playable.
+std::string whyParsedNotPlayable(const ParsedFile& file, const FileReader& reader, const std::string& shownName,
+                                 const std::string& read) {
+    const ReplayHeader& header = file.header;
+    switch (file.status) {
+    case ParsedFile::CANNOT_OPEN:
+        if (reader.getOpenError() == ENOENT)
+            return read + " does not exist";
+        return read + " cannot be read (" + reader.getReadError() + ")";
+    case ParsedFile::HEADER_MISSING: return shownName + " is damaged: its header is incomplete";
+    case ParsedFile::COUNT_MISMATCH: return shownName + " is damaged: its length does not match its step count";
+    case ParsedFile::OK: break;
+    }
+    if (!LevelList::getInstance()->getLevelInformation(header.levelPath)) {
+        // The cut counts the path's own bytes, not its escapes.
+        std::string shown =
+            header.levelPath.size() > 80 ? escaped(header.levelPath.substr(0, 80)) + "..." : escaped(header.levelPath);
+        return shownName + " is of \"" + shown + "\", not of an infinity level";
+    }
+    if (header.shipModel < 0 || header.shipModel > 8)
+        return shownName + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
+    return "";
 }
 
 void putWord(unsigned char* out, uint16_t word) {
@@ -123,12 +150,12 @@ int Replay::nextFreeId(int from, const std::set<int>& used, int top) {
     return -1;
 }
 
-// The ids of the local replays in the documents folder. What a stopped save
-// left behind, at the temporary name or a private name beside it, is removed
-// on the way.
-static std::set<int> localReplayIds() {
+// The ids of the local replays in the documents folder; *failure as
+// listDocuments gives it. What a stopped save left behind, at the temporary
+// name or a private name beside it, is removed on the way.
+static std::set<int> localReplayIds(int* failure) {
     std::set<int> ids;
-    for (const std::string& name : listDocuments()) {
+    for (const std::string& name : listDocuments(failure)) {
         const std::string prefix = "replay_local_";
         if (name.compare(0, prefix.size(), prefix) != 0)
             continue;
@@ -147,8 +174,17 @@ static std::set<int> localReplayIds() {
 int Replay::save() {
     // The counter lives in the preferences, which may have been lost while
     // older replays stayed, and it stops at the top of the int range: the
-    // next id whose file does not exist is taken, wrapping round to 1.
-    int id = nextFreeId(PlaySettings::nextReplayId(), localReplayIds());
+    // next id whose file does not exist is taken, wrapping round to 1. A
+    // folder that cannot be listed tells no id free: the replay is not saved
+    // rather than written over another.
+    int failure = 0;
+    std::set<int> used = localReplayIds(&failure);
+    if (failure != 0) {
+        fprintf(stderr, "cannot save the replay: the documents folder %s cannot be listed: %s\n",
+                escaped(DocumentsFolder::get().path()).c_str(), strerror(failure));
+        return -1;
+    }
+    int id = nextFreeId(PlaySettings::nextReplayId(), used);
     if (id < 0) {
         fprintf(stderr, "Every replay id is in use: the replay of this game is not saved\n");
         return -1;
@@ -166,6 +202,7 @@ void Replay::loadFromFile(std::string name) {
     parse(reader, &file);
     // The header keeps the values read before a stop.
     *header = file.header;
+    notPlayable = whyParsedNotPlayable(file, reader, escaped(name), escaped(name));
     if (file.status == ParsedFile::CANNOT_OPEN || file.status == ParsedFile::HEADER_MISSING) {
         entries.push_back(SerializedJoystickData());
         return;
@@ -193,27 +230,8 @@ std::string Replay::whyNotPlayable(std::string name, const std::string& shownAs)
     FileReader reader(name);
     ParsedFile file;
     parse(reader, &file);
-    const ReplayHeader& header = file.header;
     // The name and the level path in the file may hold any byte.
-    std::string shownName = escaped(shownAs.empty() ? name : shownAs);
-    switch (file.status) {
-    case ParsedFile::CANNOT_OPEN:
-        if (reader.getOpenError() == ENOENT)
-            return shownName + " does not exist";
-        return shownName + " cannot be read (" + reader.getReadError() + ")";
-    case ParsedFile::HEADER_MISSING: return shownName + " is damaged: its header is incomplete";
-    case ParsedFile::COUNT_MISMATCH: return shownName + " is damaged: its length does not match its step count";
-    case ParsedFile::OK: break;
-    }
-    if (!LevelList::getInstance()->getLevelInformation(header.levelPath)) {
-        // The cut counts the path's own bytes, not its escapes.
-        std::string shown =
-            header.levelPath.size() > 80 ? escaped(header.levelPath.substr(0, 80)) + "..." : escaped(header.levelPath);
-        return shownName + " is of \"" + shown + "\", not of an infinity level";
-    }
-    if (header.shipModel < 0 || header.shipModel > 8)
-        return shownName + " is of an unknown ship (" + std::to_string(header.shipModel) + ")";
-    return "";
+    return whyParsedNotPlayable(file, reader, escaped(shownAs.empty() ? name : shownAs), escaped(name));
 }
 
 bool Replay::saysNotAvailable(const char* answer, int size) {

@@ -44,6 +44,11 @@ public:
     // A missing file or header gives one zero entry; a count that does not
     // match the bytes after it gives no entry (the header read stays).
     void loadFromFile(std::string name);
+    // Why the file loaded is not playable, as whyNotPlayable tells it, from
+    // the bytes that load read: a file changed or failed since an earlier
+    // check counts as it was loaded. "" when it is playable, or for a new
+    // record.
+    const std::string& whyNotPlayableAsLoaded() const { return notPlayable; }
 
     static std::string getPath(int id, bool downloaded);
     // The header lines are all there and the count matches the bytes after it.
@@ -71,4 +76,5 @@ private:
 
     std::vector<SerializedJoystickData> entries;
     SerializedJoystickData none;
+    std::string notPlayable;
 };

@@ -95,9 +95,11 @@ StatePlay::StatePlay(int replayId, bool downloaded, std::string name) : replayNa
     shipModelSelected = replay->header->shipModel;
     pinDifficulty(0);
     // A file that is not a playable replay (damaged, of a level that is not an
-    // infinity level, an unknown ship) runs nothing: the first update leaves.
-    if (!Replay::isPlayable(Replay::getPath(replayId, downloaded))) {
-        fprintf(stderr, "replay %s is not playable\n", escaped(Replay::getPath(replayId, downloaded)).c_str());
+    // infinity level, an unknown ship), as it was read here, runs nothing:
+    // the first update leaves.
+    const std::string& why = replay->whyNotPlayableAsLoaded();
+    if (!why.empty()) {
+        fprintf(stderr, "%s\n", why.c_str());
         return;
     }
     init();

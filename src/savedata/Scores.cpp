@@ -142,8 +142,8 @@ ScoresForAllTheLevels::ScoresForAllTheLevels(bool world_, std::string fileName_)
     kept = setAsideUnreadDocument(fileName, error);
     for (int i = 0; i < catalogue()->getNumberOfLevels(); i++)
         levels.push_back(new ScoresForALevel(catalogue()->getLevelInformation(i)->path));
-    if (!kept.kept())
-        write();
+    // The rebuilt table is saved, or, the file kept as it is, told unsaved.
+    write();
 }
 
 ScoresForAllTheLevels::ScoresForAllTheLevels(bool world_) : world(world_) {}

@@ -60,8 +60,8 @@ public:
     // the table is rebuilt empty and written at once. A file that exists but
     // cannot be opened, or that fails to read and cannot be moved to
     // "<name>.bad", is left as it is and never written: the table rebuilt
-    // empty lives in memory, and each save asked for later says that it was
-    // not made.
+    // empty lives in memory, and the save of it at once, like each save asked
+    // for later, says that it was not made.
     ScoresForAllTheLevels(bool world, std::string fileName);
     // An empty table bound to no file, for reading and writing text in
     // memory: read() finds nothing and write() writes nothing.

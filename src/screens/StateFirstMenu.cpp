@@ -2,12 +2,15 @@
 #include "screens/StateFirstMenu.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/DocumentsFolder.h"
 #include "core/StateTransition.h"
 #include "levelplay/Replay.h"
 #include "levelplay/StatePlay.h"
+#include "platform/escaped.h"
 #include "savedata/Preferences.h"
 #include "screens/StateAbout.h"
 #include "screens/StateChooseGameType.h"
@@ -22,8 +25,13 @@ enum MenuCode { PLAY = 1, ABOUT = 2, SETTINGS = 3, MUSIC_ON = 4, MUSIC_OFF = 5, 
 
 StateFirstMenu::StateFirstMenu() {
     // Downloaded replays can be fetched again: the clean-up removes them, one
-    // name per update, in a fixed order. Own replays are never removed.
-    documentNames = listDocuments();
+    // name per update, in a fixed order. Own replays are never removed. A
+    // folder that cannot be listed removes nothing, and says so.
+    int failure = 0;
+    documentNames = listDocuments(&failure);
+    if (failure != 0)
+        fprintf(stderr, "downloaded replays are kept: the documents folder %s cannot be listed: %s\n",
+                escaped(DocumentsFolder::get().path()).c_str(), strerror(failure));
     std::sort(documentNames.begin(), documentNames.end());
     menu = new MainMenu();
 }

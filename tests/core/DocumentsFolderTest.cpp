@@ -58,6 +58,33 @@ TEST(DocumentsFolder, NoOutputGoesIntoIt) {
         EXPECT_EQ(isGameDocumentPath(c.path), c.refused) << c.path;
 }
 
+// A listing that fails is told apart from an empty folder, and from a
+// folder that is not there; an output over a file outside the folder cannot
+// then be known not to be a document, and is refused.
+TEST(DocumentsFolder, AFailedListingIsNoEmptyFolder) {
+    TempGameDir dir;
+    dir.writeDocument("prefs.txt", "prefVersion = 4\n");
+    dir.write("notes.txt", "mine\n");
+    const std::string notes = dir.root + "/notes.txt";
+    int failure = -1;
+    EXPECT_FALSE(listDocuments(&failure).empty());
+    EXPECT_EQ(failure, 0);
+    EXPECT_FALSE(isGameDocumentPath(notes));
+    DocumentsFolder::listingFault = EIO;
+    std::vector<std::string> names = listDocuments(&failure);
+    bool refused = isGameDocumentPath(notes);
+    DocumentsFolder::listingFault = 0;
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(failure, EIO);
+    EXPECT_TRUE(refused);
+    // No folder at its name holds no names, and that is no failure.
+    setenv("ZORBIX_DOCUMENTS", (dir.root + "/none").c_str(), 1);
+    names = listDocuments(&failure);
+    setenv("ZORBIX_DOCUMENTS", (dir.root + "/data").c_str(), 1);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(failure, 0);
+}
+
 TEST(DocumentsFolder, ASecondProcessIsRefused) {
     TempGameDir dir;
     FolderHolder holder(dir.root + "/data");

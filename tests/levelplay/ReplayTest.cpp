@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -221,6 +223,28 @@ TEST_F(ReplayTest, IdsAdvanceAndNeverOverwrite) {
     EXPECT_EQ(r->save(), 5);
     EXPECT_EQ(r->save(), 6);
     EXPECT_EQ(dir.readDocument("replay_local_3.txt"), "keep");
+    delete r;
+}
+
+// A listing that fails tells no id free: the replay is not saved, and says
+// so, rather than written over the one at the counter's id.
+TEST_F(ReplayTest, AFolderThatCannotBeListedSavesNoReplay) {
+    Replay* first = recorded({record(5, 6)});
+    ASSERT_EQ(first->save(), 1);
+    std::string kept = dir.readDocument("replay_local_1.txt");
+    Preferences::getInstance()->setNextReplayId(1);
+    Replay* r = recorded({record(1, 2), record(3, 4)}, "/data/levels/infinity/asteroids/asteroids.lua");
+    DocumentsFolder::listingFault = EIO;
+    testing::internal::CaptureStderr();
+    int id = r->save();
+    DocumentsFolder::listingFault = 0;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save the replay: the documents folder " + dir.root +
+                                                          "/data cannot be listed: " + strerror(EIO) + "\n");
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(dir.readDocument("replay_local_1.txt"), kept);
+    EXPECT_EQ(Preferences::getInstance()->getNextReplayId(), 1);
+    EXPECT_EQ(r->save(), 2);
+    delete first;
     delete r;
 }
 

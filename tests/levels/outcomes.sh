@@ -7,10 +7,14 @@
 # - a hash chain that differs is named with the first second that differs,
 #   status 3;
 # - a replay file whose copy into data/ cannot be saved is told as a failed
-#   save, status 1;
+#   save, status 1; one whose copy does not read back (a failed read
+#   injected, where strace is installed) fails the run in one line naming
+#   the copy and the cause, status 1; the copy is gone after the run
+#   whatever happened, a script error in the level's init included;
 # - a replay it was to save and could not is not announced, status 1, and so
 #   is a campaign win whose progress could not be saved, after its results,
-#   and a score file the start-up could not write;
+#   and a score file the start-up could not write, or could not rebuild (a
+#   damaged one that cannot be set aside);
 # - the replay file given is never changed, even when it is the copy's own
 #   name or the copy's temporary file;
 # - a hash chain reads the same with CRLF line ends, and one that cannot be
@@ -109,7 +113,7 @@ out=$(cd unsaved && "$sim" --replay-file ../replay.txt 2> ../errors.txt)
 status=$?
 [ $status -eq 1 ] || fail "unsaved copy: status $status"
 [ -z "$out" ] || fail "unsaved copy: printed $out"
-[ "$(cat errors.txt)" = "$(not_saved replay_web_0.txt)" ] || fail "unsaved copy: said \"$(cat errors.txt)\""
+grep -qxF "$(not_saved replay_web_0.txt)" errors.txt || fail "unsaved copy: said \"$(cat errors.txt)\""
 out=$("$sim" --replay-file replay.txt --check-hashes replay.hashes 2> errors.txt) ||
     fail "the replay's copy: status $?: $(cat errors.txt)"
 
@@ -142,6 +146,36 @@ status=$?
 cmp -s replay.txt data/replay_web_0.txt.tmp || fail "the copy's temporary file was changed or removed"
 rm data/replay_web_0.txt.tmp
 
+# The copy goes whatever happens: a script error in the level's init (the
+# level's script replaced by one that fails) leaves no copy behind.
+printf 'function init() error("boom") end\n' > boom.lua
+"$sim" --add-script "$(head -n 1 replay.txt)=boom.lua" --replay-file replay.txt > /dev/null 2> errors.txt
+status=$?
+[ $status -eq 1 ] || fail "a script error in the replay's init: status $status"
+[ ! -e data/replay_web_0.txt ] || fail "a script error in the replay's init: the copy was left"
+
+# A copy that does not read back, each read of it failing in turn (EIO
+# injected by strace on the k-th open of the copy, counted on a clean run;
+# a leak check, which needs ptrace itself, cannot run under it).
+if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; then
+    ASAN_OPTIONS=detect_leaks=0
+    export ASAN_OPTIONS
+    strace -o opens.txt -e trace=openat "$sim" --replay-file replay.txt > /dev/null 2>&1
+    reads=$(grep -n '' opens.txt | grep 'replay_web_0\.txt"' | cut -d: -f1)
+    [ -n "$reads" ] || fail "the copy's reads: none traced"
+    for n in $reads; do
+        out=$(strace -o /dev/null -e trace=openat -e inject=openat:error=EIO:when=$n \
+            "$sim" --replay-file replay.txt 2> errors.txt)
+        status=$?
+        [ $status -eq 1 ] || fail "the copy's read at open $n failing: status $status"
+        [ -z "$out" ] || fail "the copy's read at open $n failing: printed $out"
+        [ "$(wc -l < errors.txt)" -eq 1 ] && grep -q 'replay_web_0\.txt cannot be read (Input/output error)$' errors.txt ||
+            fail "the copy's read at open $n failing: said \"$(cat errors.txt)\""
+        [ ! -e data/replay_web_0.txt ] || fail "the copy's read at open $n failing: the copy was left"
+    done
+    ASAN_OPTIONS=detect_leaks=1
+fi
+
 # Hash chains: CRLF line ends, and a file that cannot be written.
 sed 's/$/\r/' chain.txt > crlf.txt
 "$sim" --check-hashes crlf.txt 1001 130 > /dev/null 2> errors.txt || fail "CRLF chain: status $?: $(cat errors.txt)"
@@ -169,6 +203,17 @@ status=$?
 echo "$out" | grep -q '^hash ' || fail "unsaved start-up: no results: $out"
 grep -q "^cannot save $(pwd -P)/startup/data/local_scores.txt: cannot replace " errors.txt ||
     fail "unsaved start-up: said \"$(cat errors.txt)\""
+# A damaged score file that cannot be set aside (a folder holding a file at
+# its ".bad") is kept as it is, unrebuilt, and told as the start-up's save.
+mkdir -p kept/data/local_scores.txt.bad/x
+printf 'zorbix2\nv2\ngarbage line\n' > kept/data/local_scores.txt
+out=$(cd kept && "$sim" 1001 10 2> ../errors.txt)
+status=$?
+[ $status -eq 1 ] || fail "unrebuilt start-up: status $status"
+echo "$out" | grep -q '^hash ' || fail "unrebuilt start-up: no results: $out"
+[ "$(cat errors.txt)" = "cannot save $(pwd -P)/kept/data/local_scores.txt: it did not read and cannot be moved to $(pwd -P)/kept/data/local_scores.txt.bad: Is a directory" ] ||
+    fail "unrebuilt start-up: said \"$(cat errors.txt)\""
+[ "$(cat kept/data/local_scores.txt)" = "$(printf 'zorbix2\nv2\ngarbage line')" ] || fail "unrebuilt start-up: the file changed"
 
 # Where a chain goes. A refused run (no level 9999) makes and changes nothing.
 refused_hashes() {

@@ -363,13 +363,15 @@ TEST_F(ScoresTest, UnopenableFileIsNeverOverwritten) {
     // A link to itself exists but never opens (ELOOP, even for root).
     std::string path = dir.root + "/data/local_scores.txt";
     ASSERT_EQ(symlink("local_scores.txt", path.c_str()), 0);
+    // The rebuild at start-up that is not made is told, as each later save.
+    std::string line = "cannot save " + path + ": " + strerror(ELOOP) + "\n";
     testing::internal::CaptureStderr();
     Scores* scores = reload();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
     EXPECT_TRUE(scores->getLocalScoresForLevel(assault)->scores.empty());
     testing::internal::CaptureStderr();
     EXPECT_TRUE(scores->addLocalScore(assault, "AB", 5, 1, 1, 2));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path + ": " + strerror(ELOOP) + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
     EXPECT_EQ(points(assault), std::vector<int>{5});
     struct stat info;
     ASSERT_EQ(lstat(path.c_str(), &info), 0);
@@ -380,7 +382,8 @@ TEST_F(ScoresTest, UnopenableFileIsNeverOverwritten) {
 
 // A file that fails to read and cannot be moved to "<name>.bad" (a folder
 // holding a file stands there) is kept byte for byte, as an unopenable one
-// is: the rebuilt table serves the session, and each save says it was not made.
+// is: the rebuilt table serves the session, and each save, the start-up's
+// rebuild first, says it was not made.
 TEST_F(ScoresTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
     struct Case {
         const char* file;
@@ -402,15 +405,18 @@ TEST_F(ScoresTest, FileThatCannotBeMovedAsideIsNeverOverwritten) {
         dir.writeDocument(c.file, damaged);
         ASSERT_EQ(mkdir((path + ".bad").c_str(), 0700), 0);
         dir.writeDocument(std::string(c.file) + ".bad/x", "");
+        std::string line = "cannot save " + path + ": it did not read and cannot be moved to " + path +
+                           ".bad: " + strerror(EISDIR) + "\n";
+        int failed = failedDocumentSaves();
         testing::internal::CaptureStderr();
         Scores* scores = reload();
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        std::string startUp = testing::internal::GetCapturedStderr();
+        EXPECT_NE(startUp.find(line), std::string::npos) << startUp;
+        EXPECT_GT(failedDocumentSaves(), failed);
         EXPECT_EQ(dir.readDocument(c.file), damaged);
         testing::internal::CaptureStderr();
         c.save(scores);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "cannot save " + path +
-                                                              ": it did not read and cannot be moved to " + path +
-                                                              ".bad: " + strerror(EISDIR) + "\n");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), line);
         ScoresForALevel* list = (scores->*c.table)->getScoresForLevel(assault);
         ASSERT_EQ(list->scores.size(), 1u);
         EXPECT_EQ(list->scores[0]->score, 5);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "core/DocumentsFolder.h"
@@ -95,6 +97,18 @@ TEST_F(ScreenRules, TheFirstMenuRemovesOnlyDownloadedReplays) {
     EXPECT_FALSE(dir.documentExists("replay_web_3.txt"));
     EXPECT_FALSE(dir.documentExists("replay_web_9.txt"));
     EXPECT_TRUE(dir.documentExists("replay_local_3.txt"));
+
+    // A folder that cannot be listed: nothing is removed, and it says so.
+    dir.writeDocument("replay_web_4.txt", "x");
+    DocumentsFolder::listingFault = EIO;
+    testing::internal::CaptureStderr();
+    StateFirstMenu* unlisted = new StateFirstMenu();
+    DocumentsFolder::listingFault = 0;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "downloaded replays are kept: the documents folder " + dir.root +
+                                                          "/data cannot be listed: " + strerror(EIO) + "\n");
+    driver.show(unlisted);
+    driver.run(10);
+    EXPECT_TRUE(dir.documentExists("replay_web_4.txt"));
 }
 
 TEST_F(ScreenRules, GameTypeOnAFreshProfileAndTheCampaignWinsOverBack) {

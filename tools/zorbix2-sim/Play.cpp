@@ -2,6 +2,7 @@
 // run of the call is read as that run left it.
 #include "Play.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -95,12 +96,14 @@ static void setUpGame(const Run& r, const std::vector<std::string>& scriptTexts)
 
 // A replay file from anywhere is played as the downloaded replay 0, an id
 // the score server never gives: through a copy, removed once the screen has
-// read it, before the first step. A copy that cannot be saved is told as
-// every failed save is ("cannot save" the document, and why). The file given
-// is never changed: when it is that document itself it is played where it
-// is, and the copy's temporary file, which saving the copy would overwrite
-// and move, is refused. The screen; null, having said why, when the file
-// cannot be played.
+// read it, before the first step, whatever happened (a script error in the
+// level's init included). A copy that cannot be saved is told as every
+// failed save is ("cannot save" the document, and why); one that cannot be
+// read back, as the replay that did not read. The file given is never
+// changed: when it is that document itself it is played where it is, and
+// the copy's temporary file, which saving the copy would overwrite and
+// move, is refused. The screen; null, having said why, when the file cannot
+// be played.
 static StatePlay* newReplayFileScreen(const char* program, const std::string& file) {
     std::string standIn = Replay::getPath(0, true), bytes;
     if (!readNamedFile(program, file, &bytes))
@@ -113,13 +116,33 @@ static StatePlay* newReplayFileScreen(const char* program, const std::string& fi
     bool copied = !sameFile(file, pathToDocument(standIn));
     if (copied && !writeDocumentBytes(standIn, bytes))
         return nullptr;
+    // Says why the copy is still there; false then.
+    auto removeCopy = [&]() {
+        if (!copied || myRemoveForDocument(standIn) == 0 || errno == ENOENT)
+            return true;
+        fprintf(stderr, "%s: cannot remove %s: %s\n", program, escaped(pathToDocument(standIn)).c_str(),
+                strerror(errno));
+        return false;
+    };
+    std::function<void()> atScriptErrorExit = scriptErrorExitHook;
+    scriptErrorExitHook = [&]() {
+        removeCopy();
+        if (atScriptErrorExit)
+            atScriptErrorExit();
+    };
     std::string error;
     // The refusal names the file as given, not its copy.
     StatePlay* play = newPlaybackScreen(0, true, &error, file);
-    if (copied)
-        myRemoveForDocument(standIn);
+    scriptErrorExitHook = atScriptErrorExit;
+    bool removed = removeCopy();
     if (!play)
         fprintf(stderr, "%s: %s\n", program, error.c_str());
+    // A copy that read differently at the screen's own load (which said why)
+    // plays nothing.
+    if (play && (!play->isRunnable() || !removed)) {
+        delete play;
+        return nullptr;
+    }
     return play;
 }
 

@@ -43,8 +43,8 @@
 // or held, ends a good call with status 1 before anything there is read or
 // written. It makes no
 // sound. A replay file is played through a copy in data/ that goes once the
-// play screen has read it, before the first step; the file given is never
-// changed, even when it is that copy itself. A hash chain is written as the
+// play screen has read it, before the first step, whatever happens; the
+// file given is never changed, even when it is that copy itself. A hash chain is written as the
 // game's screenshot is: a regular file (or where a link leads) replaced
 // whole, so that a failed write keeps the old one; a fifo, a device or the
 // standard output written in place (a fifo with no reader fails at once). A
@@ -65,9 +65,10 @@
 //
 // Exit status: 0; 1 for a documents folder it cannot hold, a script error (as in
 // the game), a level or replay it cannot play, a file it cannot read, a
-// hash file it cannot write, a replay file it cannot copy into data/, a
-// save that failed (a replay, the progress of a campaign game, a score file
-// the start-up rebuilt), a pilot's error, a game that stopped stepping short of its steps (a quick
+// hash file it cannot write, a replay file it cannot copy into data/ (or
+// whose copy does not read back), a save that failed (a replay, the
+// progress of a campaign game, a score file the start-up rebuilt or could
+// not rebuild), a pilot's error, a game that stopped stepping short of its steps (a quick
 // pause the input never lifts), or a standard output that lost the results
 // (a full disk); 2 for a wrong call; 3 for a hash chain that differs.
 #include <algorithm>
