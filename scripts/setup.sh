@@ -10,7 +10,7 @@ packages=(
   libopenal-dev libalut-dev libpng-dev zlib1g-dev
   libmpg123-dev libmp3lame-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth strace
   clang-format ccache
   clang libclang-rt-14-dev
 )

@@ -71,8 +71,8 @@ int zorbix_setCameraXY(lua_State* L) {
 
 int zorbix_setCameraZoom(lua_State* L) {
     lua_Number z = luaL_checknumber(L, 1);
-    // The zoom divides the screen size: 0 is ignored. A negative zoom mirrors
-    // the view and puts every entity off camera.
+    // The zoom divides the screen size: 0 is ignored. A negative zoom turns
+    // the view half round about its centre.
     if (z != 0)
         StatePlay::setZoom((float)(z / 255.0));
     return 0;

@@ -158,8 +158,8 @@ status=$?
 # injected by strace on the k-th open of the copy, counted on a clean run;
 # a leak check, which needs ptrace itself, cannot run under it).
 if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; then
-    ASAN_OPTIONS=detect_leaks=0
-    export ASAN_OPTIONS
+    asan_options=${ASAN_OPTIONS-}
+    export ASAN_OPTIONS=${asan_options:+$asan_options:}detect_leaks=0
     strace -o opens.txt -e trace=openat "$sim" --replay-file replay.txt > /dev/null 2>&1
     reads=$(grep -n '' opens.txt | grep 'replay_web_0\.txt"' | cut -d: -f1)
     [ -n "$reads" ] || fail "the copy's reads: none traced"
@@ -173,7 +173,7 @@ if command -v strace > /dev/null 2>&1 && strace -o /dev/null true 2> /dev/null; 
             fail "the copy's read at open $n failing: said \"$(cat errors.txt)\""
         [ ! -e data/replay_web_0.txt ] || fail "the copy's read at open $n failing: the copy was left"
     done
-    ASAN_OPTIONS=detect_leaks=1
+    ASAN_OPTIONS=$asan_options
 fi
 
 # Hash chains: CRLF line ends, and a file that cannot be written.

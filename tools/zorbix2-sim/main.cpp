@@ -41,36 +41,35 @@
 // under data/ (or the folder ZORBIX_DOCUMENTS names), which it holds while it
 // runs: a folder another game or simulator holds, or one that cannot be made
 // or held, ends a good call with status 1 before anything there is read or
-// written. It makes no
-// sound. A replay file is played through a copy in data/ that goes once the
-// play screen has read it, before the first step, whatever happens; the
-// file given is never changed, even when it is that copy itself. A hash chain is written as the
-// game's screenshot is: a regular file (or where a link leads) replaced
-// whole, so that a failed write keeps the old one; a fifo, a device or the
-// standard output written in place (a fifo with no reader fails at once). A
-// run ended early by a pilot's error or a script error still writes the
-// chain of what ran.
+// written. It makes no sound. A replay file is played through a copy in
+// data/ that goes once the play screen has read it, before the first step,
+// whatever happens; the file given is never changed, even when it is that
+// copy itself. A hash chain is written as the game's screenshot is: a regular
+// file (or where a link leads) replaced whole, so that a failed write keeps
+// the old one; a fifo, a device or the standard output written in place (a
+// fifo with no reader fails at once). A run ended early by a pilot's error or
+// a script error still writes the chain of what ran.
 //
 // A call never reads and writes one file: --hashes naming a file that one
 // of its runs reads, two runs writing one regular file, a file in the
 // documents folder (or a document by another name), or a replay's copy
 // that would go over a file a run is given, is a wrong call. Each wrong
 // call (an unknown option, a malformed or empty value, an option given where
-// a value should be, an option given twice in a run, input given to a
-// replay, --save-replay where nothing is recorded) prints one line naming the
-// option and its value, then the usage, and runs nothing. Names and values
+// a value should be, an option with a value given twice in a run, input
+// given to a replay, --save-replay where nothing is recorded) prints one line
+// naming the option and its value, then the usage, and runs nothing. Names and values
 // from outside are shown with their control bytes escaped. Files named are
 // read when their run starts; one that is a fifo is read as cat reads it,
 // waiting for its writer.
 //
-// Exit status: 0; 1 for a documents folder it cannot hold, a script error (as in
-// the game), a level or replay it cannot play, a file it cannot read, a
-// hash file it cannot write, a replay file it cannot copy into data/ (or
-// whose copy does not read back), a save that failed (a replay, the
-// progress of a campaign game, a score file the start-up rebuilt or could
-// not rebuild), a pilot's error, a game that stopped stepping short of its steps (a quick
-// pause the input never lifts), or a standard output that lost the results
-// (a full disk); 2 for a wrong call; 3 for a hash chain that differs.
+// Exit status: 0; 1 for a documents folder it cannot hold, a script error
+// (as in the game), a level or replay it cannot play, a file it cannot read,
+// a hash file it cannot write, a replay file it cannot copy into data/ (or
+// whose copy does not read back), a save that failed (a replay, the progress
+// of a campaign game, a score file the start-up rebuilt or could not
+// rebuild), a pilot's error, a game that stopped stepping short of its steps
+// (a quick pause the input never lifts), or a standard output that lost the
+// results (a full disk); 2 for a wrong call; 3 for a hash chain that differs.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
